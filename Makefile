@@ -1,0 +1,45 @@
+# A thin front over CMake. The two commands a newcomer needs:
+#   make run    install what is missing, build, and start the program
+#   make test   install what is missing, build, and run the whole test suite
+BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+WERROR ?= OFF
+CMAKE_ARGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WERROR=$(WERROR) $(CMAKE_ARGS)
+# GUI tests need a display; without one the suite runs under a private Xvfb.
+WITH_DISPLAY = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+
+.PHONY: all deps build run test sanitize bench fuzz package install artwork screenshot format clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh build
+
+build: deps
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
+	    echo "ruvalis: no display (DISPLAY is not set); start it from a desktop session, or try: xvfb-run -a make run"; \
+	    exit 1; \
+	fi
+	@$(BUILD)/app/ruvalis
+
+test:
+	@tools/install-deps.sh build test
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	@$(MAKE) --no-print-directory test BUILD=build-sanitize BUILD_TYPE=Debug \
+	    CMAKE_ARGS="-DRUVALIS_SANITIZE=address,undefined $(CMAKE_ARGS)"
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,140 @@
+#include "Ruvalis.h"
+
+#include <cstdio>
+
+#include "ResultTable.h"
+#include "Ruvalis_wdr.h"
+#include "gazetteer.h"
+#include "tables.h"
+
+// The 48 x 48 magnifying glass, generated from art/glass-48.png.
+#include "glass_xpm.inc"
+
+namespace {
+
+const int RESULT_ROWS_SHOWN = 10;
+
+struct ResultColumn {
+    const char* label;
+    int width;
+};
+
+const ResultColumn result_columns[ResultTable::COLUMNS] = {
+    {"Street Name", 180},
+    {"Page", 70},
+    {"Grid Reference", 100},
+    {"Community", 150},
+};
+
+const char* const publisher_notice =
+    "Street index of the Ruvalis road atlas of Montreal and surroundings.";
+
+}  // namespace
+
+StreetApp::StreetApp() {}
+
+StreetApp::~StreetApp() {}
+
+// The base class's OnInit is left out on purpose: it would parse the command
+// line, and this program takes no arguments and prints nothing about them.
+bool StreetApp::OnInit() {
+    RuvalisFrame* frame = new RuvalisFrame(nullptr, wxID_ANY, "Ruvalis", wxPoint(20, 20),
+                                           wxSize(650, 520), wxDEFAULT_FRAME_STYLE);
+    frame->Show(true);
+    return true;
+}
+
+int StreetApp::OnExit() { return 0; }
+
+wxBEGIN_EVENT_TABLE(RuvalisFrame, wxFrame)
+    EVT_MENU(wxID_ABOUT, RuvalisFrame::OnAbout)
+    EVT_MENU(wxID_EXIT, RuvalisFrame::OnQuit)
+    EVT_CLOSE(RuvalisFrame::OnCloseWindow)
+wxEND_EVENT_TABLE()
+
+RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& position, const wxSize& size, long style)
+    : wxFrame(parent, id, title, position, size, style) {
+    wxPanel* panel =
+        new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(650, 520), wxTAB_TRAVERSAL,
+                    "toppanel");
+    SetIcon(wxIcon(Glass_xpm));
+    panel->SetSizer(Ruvalis(panel, true, true));
+
+    m_headerBitmap = static_cast<wxStaticBitmap*>(FindWindow(ID_STATICBITMAP));
+    m_streetEntry = static_cast<wxTextCtrl*>(FindWindow(ID_STREET_ENTRY));
+    m_typeEntry = static_cast<wxComboBox*>(FindWindow(ID_TYPE_ENTRY));
+    m_dirEntry = static_cast<wxComboBox*>(FindWindow(ID_DIR_ENTRY));
+    m_communityEntry = static_cast<wxComboBox*>(FindWindow(ID_COMMUNITY_ENTRY));
+    m_searchButton = static_cast<wxBitmapButton*>(FindWindow(ID_SEARCH));
+    m_resultGrid = static_cast<wxGrid*>(FindWindow(ID_RESULT_GRID));
+
+    m_headerBitmap->SetBitmap(RuvalisHeader(ID_BITMAP_MTL));
+
+    LoadStreetTypes();
+    LoadCommunities();
+
+    // West is "O" (ouest), as the index writes it.
+    m_dirEntry->Clear();
+    m_dirEntry->SetValue(wxEmptyString);
+    for (const char* direction : {"", "N", "S", "E", "O"}) {
+        m_dirEntry->Append(direction);
+    }
+
+    ClearResults();
+    m_resultGrid->AppendRows(RESULT_ROWS_SHOWN);
+
+    SetMinSize(size);
+    SetMaxSize(size);
+}
+
+RuvalisFrame::~RuvalisFrame() {}
+
+void RuvalisFrame::LoadStreetTypes() {
+    m_typeEntry->Clear();
+    m_typeEntry->SetValue(wxEmptyString);
+    m_typeEntry->Append(wxEmptyString);
+    for (auto group = street_types; (*group)[STREET_TYPE_CANONICAL] != nullptr; ++group) {
+        m_typeEntry->Append(wxString::FromAscii((*group)[STREET_TYPE_CANONICAL]));
+    }
+}
+
+void RuvalisFrame::LoadCommunities() {
+    m_communityEntry->Clear();
+    m_communityEntry->SetValue(wxEmptyString);
+    m_communityEntry->Append(wxEmptyString);
+    for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
+        m_communityEntry->Append(wxString::FromAscii((*entry)[COMMUNITY_NAME]));
+    }
+}
+
+void RuvalisFrame::ClearResults() {
+    for (int col = 0; col < ResultTable::COLUMNS; ++col) {
+        m_resultGrid->SetColSize(col, result_columns[col].width);
+        m_resultGrid->SetColLabelValue(col, result_columns[col].label);
+    }
+    if (m_resultGrid->GetNumberRows() > 0) {
+        m_resultGrid->DeleteRows(0, m_resultGrid->GetNumberRows());
+    }
+}
+
+void RuvalisFrame::AppendResult(const char* name, const char* page, const char* grid,
+                                const char* community) {
+    std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "",
+                community ? community : "");
+    m_resultGrid->AppendRows(1);
+    const char* full_name = community ? ruvalis::community_name_for_code(community) : nullptr;
+    static_cast<ResultTable*>(m_resultGrid->GetTable())
+        ->SetRow(m_resultGrid->GetNumberRows() - 1, name, page, grid,
+                 full_name ? full_name : community);
+}
+
+void RuvalisFrame::OnQuit(wxCommandEvent&) { Close(true); }
+
+void RuvalisFrame::OnCloseWindow(wxCloseEvent&) { Destroy(); }
+
+void RuvalisFrame::OnAbout(wxCommandEvent&) {
+    wxMessageDialog dialog(this, wxString("Welcome to Ruvalis\n") + publisher_notice,
+                           "About Ruvalis", wxOK | wxICON_INFORMATION);
+    dialog.ShowModal();
+}

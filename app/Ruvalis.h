@@ -1,0 +1,47 @@
+// The application and its one main window.
+#pragma once
+
+#include <wx/grid.h>
+#include <wx/wx.h>
+
+class StreetApp : public wxApp {
+public:
+    StreetApp();
+    ~StreetApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+};
+
+class RuvalisFrame : public wxFrame {
+public:
+    RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
+                 const wxSize& size, long style = wxDEFAULT_FRAME_STYLE);
+    ~RuvalisFrame() override;
+
+    void LoadStreetTypes();
+    void LoadCommunities();
+
+    // Restores the columns' widths and labels and deletes every row.
+    void ClearResults();
+    // Writes the diagnostic line and appends one row. The texts must outlive
+    // the row, as the constant tables do; a null text shows as an empty cell.
+    void AppendResult(const char* name, const char* page, const char* grid,
+                      const char* community);
+
+    void OnQuit(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnAbout(wxCommandEvent& event);
+
+private:
+    // Set once by the constructor; the window tree owns the controls.
+    wxStaticBitmap* m_headerBitmap;
+    wxTextCtrl* m_streetEntry;
+    wxComboBox* m_typeEntry;
+    wxComboBox* m_dirEntry;
+    wxComboBox* m_communityEntry;
+    wxBitmapButton* m_searchButton;
+    wxGrid* m_resultGrid;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,148 @@
+// Layout of the main window, in the manner of a dialog editor's output: one
+// function that creates the controls in traversal order and places them with
+// sizers, and the accessors that turn the compiled-in pictures into bitmaps.
+#include "Ruvalis_wdr.h"
+
+#include <wx/grid.h>
+
+#include "ResultTable.h"
+
+namespace {
+
+const int BANNER_WIDTH = 612;
+const int BANNER_HEIGHT = 220;
+const int BUTTON_WIDTH = 87;
+const int BUTTON_HEIGHT = 35;
+
+// Wraps raw RGB pixels in an image that uses them in place and converts it
+// once to a bitmap at the screen's depth.
+wxBitmap PictureBitmap(const unsigned char* rgb, int width, int height) {
+    // static_data: the image neither copies nor frees the constant pixels,
+    // and only reads them.
+    wxImage image(width, height, const_cast<unsigned char*>(rgb), true);
+    return wxBitmap(image, -1);
+}
+
+}  // namespace
+
+wxSizer* Ruvalis(wxWindow* parent, bool call_fit, bool set_sizer) {
+    wxBoxSizer* item0 = new wxBoxSizer(wxVERTICAL);
+
+    wxBoxSizer* item1 = new wxBoxSizer(wxHORIZONTAL);
+
+    wxStaticBitmap* item2 =
+        new wxStaticBitmap(parent, ID_STATICBITMAP, RuvalisHeader(0), wxDefaultPosition,
+                           wxSize(BANNER_WIDTH, BANNER_HEIGHT), 0);
+    item1->Add(item2, 0, wxALIGN_CENTER | wxALL, 5);
+
+    item0->Add(item1, 0, wxALIGN_CENTER | wxALL, 5);
+
+    wxFlexGridSizer* item3 = new wxFlexGridSizer(5, 0, 0);
+
+    wxStaticText* item4 = new wxStaticText(parent, ID_TEXT, _("Street Name"), wxDefaultPosition,
+                                           wxDefaultSize, 0);
+    item3->Add(item4, 0, wxALIGN_CENTER, 0);
+
+    wxStaticText* item5 =
+        new wxStaticText(parent, ID_TEXT, _("Type"), wxDefaultPosition, wxDefaultSize, 0);
+    item3->Add(item5, 0, wxALIGN_CENTER, 0);
+
+    wxStaticText* item6 =
+        new wxStaticText(parent, ID_TEXT, _("Dir"), wxDefaultPosition, wxDefaultSize, 0);
+    item3->Add(item6, 0, wxALIGN_CENTER, 0);
+
+    wxStaticText* item7 =
+        new wxStaticText(parent, ID_TEXT, _("Community"), wxDefaultPosition, wxDefaultSize, 0);
+    item3->Add(item7, 0, wxALIGN_CENTER, 0);
+
+    item3->Add(20, 2, 0, wxALIGN_CENTER, 0);
+
+    wxTextCtrl* item8 = new wxTextCtrl(parent, ID_STREET_ENTRY, wxEmptyString, wxDefaultPosition,
+                                       wxSize(225, -1), wxTE_PROCESS_ENTER);
+    item3->Add(item8, 0, wxALIGN_CENTER | wxALL, 5);
+
+    const long listStyle = wxCB_DROPDOWN | wxCB_READONLY | wxTE_PROCESS_ENTER;
+
+    wxComboBox* item9 = new wxComboBox(parent, ID_TYPE_ENTRY, wxEmptyString, wxDefaultPosition,
+                                       wxSize(90, -1), 0, nullptr, listStyle);
+    item3->Add(item9, 0, wxALIGN_CENTER | wxALL, 5);
+
+    wxComboBox* item10 = new wxComboBox(parent, ID_DIR_ENTRY, wxEmptyString, wxDefaultPosition,
+                                        wxSize(40, -1), 0, nullptr, listStyle);
+    item3->Add(item10, 0, wxALIGN_CENTER | wxALL, 5);
+
+    wxComboBox* item11 = new wxComboBox(parent, ID_COMMUNITY_ENTRY, wxEmptyString,
+                                        wxDefaultPosition, wxSize(135, -1), 0, nullptr, listStyle);
+    item3->Add(item11, 0, wxALIGN_CENTER | wxALL, 5);
+
+    wxBitmapButton* item12 =
+        new wxBitmapButton(parent, ID_SEARCH, SearchButton(0), wxDefaultPosition,
+                           wxSize(BUTTON_WIDTH, BUTTON_HEIGHT), wxBU_AUTODRAW);
+    item3->Add(item12, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    item0->Add(item3, 0, wxALIGN_CENTER | wxALL, 5);
+
+    wxStaticBox* item14 = new wxStaticBox(parent, wxID_ANY, _("Results"));
+    wxStaticBoxSizer* item13 = new wxStaticBoxSizer(item14, wxVERTICAL);
+
+    wxGrid* item15 = new wxGrid(parent, ID_RESULT_GRID, wxDefaultPosition, wxSize(600, 150),
+                                wxWANTS_CHARS);
+    // The grid reads its rows from a table of pointers into the constant
+    // index rather than from copied strings: 10 empty rows, 4 columns.
+    item15->SetTable(new ResultTable(10), true, wxGrid::wxGridSelectRows);
+    item15->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                           wxEmptyString, wxFONTENCODING_DEFAULT));
+    item13->Add(item15, 0, wxALIGN_CENTER, 0);
+
+    // wxALIGN_CENTER_VERTICAL has no effect in a vertical sizer, and the
+    // toolkit asserts on it, so the results box is added without it.
+    item0->Add(item13, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+
+    if (set_sizer) {
+        parent->SetSizer(item0);
+        if (call_fit) {
+            item0->SetSizeHints(parent);
+        }
+    }
+
+    return item0;
+}
+
+wxBitmap RuvalisHeader(unsigned int index) {
+    static const unsigned char toronto[] = {
+#include "banner-tor.inc"
+    };
+    static const unsigned char vancouver[] = {
+#include "banner-van.inc"
+    };
+    static const unsigned char montreal[] = {
+#include "banner-mtl.inc"
+    };
+    static_assert(sizeof toronto == BANNER_WIDTH * BANNER_HEIGHT * 3);
+    static_assert(sizeof vancouver == BANNER_WIDTH * BANNER_HEIGHT * 3);
+    static_assert(sizeof montreal == BANNER_WIDTH * BANNER_HEIGHT * 3);
+
+    switch (index) {
+        case 0:
+        case ID_BITMAP_TOR:
+            return PictureBitmap(toronto, BANNER_WIDTH, BANNER_HEIGHT);
+        case ID_BITMAP_VAN:
+            return PictureBitmap(vancouver, BANNER_WIDTH, BANNER_HEIGHT);
+        case ID_BITMAP_MTL:
+            return PictureBitmap(montreal, BANNER_WIDTH, BANNER_HEIGHT);
+        default:
+            return wxNullBitmap;
+    }
+}
+
+wxBitmap SearchButton(unsigned int index) {
+    static const unsigned char face[] = {
+#include "search-button.inc"
+    };
+    static_assert(sizeof face == BUTTON_WIDTH * BUTTON_HEIGHT * 3);
+
+    if (index != 0) {
+        return wxNullBitmap;
+    }
+    return PictureBitmap(face, BUTTON_WIDTH, BUTTON_HEIGHT);
+}

@@ -1,0 +1,104 @@
+// Compiles the street index data file into the C++ source of the `streets`
+// table. A bad line stops the build with "FILE:LINE: reason" and leaves no
+// output behind, so a bad index never yields a program.
+//
+// Usage: generate-index INDEX.tsv OUTPUT.cpp
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gazetteer.h"
+#include "index_line.h"
+
+namespace {
+
+struct Record {
+    std::string fields[4];
+};
+
+void write_field(std::ostream& out, const std::string& field, bool may_be_null) {
+    if (may_be_null && field.empty()) {
+        out << "nullptr";
+    } else {
+        out << '"' << indexgen::escape_for_cpp(field) << '"';
+    }
+}
+
+void write_source(std::ostream& out, const std::string& source_name,
+                  const std::vector<Record>& records) {
+    out << "// Generated from " << source_name << " by generate-index; do not edit.\n"
+        << "// " << records.size() << " records, in the order of the data file.\n"
+        << "#include \"gazetteer.h\"\n\n"
+        << "const char* const streets[][STREET_FIELDS] = {\n";
+    for (const Record& record : records) {
+        out << "    {";
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) {
+                out << ", ";
+            }
+            write_field(out, record.fields[i], i == STREET_GRID);
+        }
+        out << "},\n";
+    }
+    out << "    {nullptr, nullptr, nullptr, nullptr},\n};\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: generate-index INDEX.tsv OUTPUT.cpp\n";
+        return 2;
+    }
+    const std::string input_name = argv[1];
+    const std::string output_name = argv[2];
+    std::remove(output_name.c_str());
+
+    std::ifstream input(input_name, std::ios::binary);
+    if (!input) {
+        std::cerr << input_name << ": cannot open the street index\n";
+        return 1;
+    }
+    std::vector<Record> records;
+    std::string line;
+    for (long number = 1; std::getline(input, line); ++number) {
+        const indexgen::IndexLine parsed = indexgen::parse_index_line(line);
+        if (parsed.kind == indexgen::IndexLine::BAD) {
+            std::cerr << input_name << ':' << number << ": " << parsed.reason << '\n';
+            return 1;
+        }
+        if (parsed.kind == indexgen::IndexLine::RECORD) {
+            Record record;
+            for (int i = 0; i < 4; ++i) {
+                record.fields[i] = std::string(parsed.fields[i]);
+            }
+            records.push_back(std::move(record));
+        }
+    }
+    if (records.empty()) {
+        std::cerr << input_name << ": the street index holds no records\n";
+        return 1;
+    }
+
+    std::ostringstream source;
+    write_source(source, input_name, records);
+    const std::string temporary = output_name + ".tmp";
+    {
+        std::ofstream output(temporary, std::ios::binary);
+        output << source.str();
+        if (!output.flush()) {
+            std::cerr << temporary << ": cannot write the generated table\n";
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), output_name.c_str()) != 0) {
+        std::cerr << output_name << ": cannot write the generated table\n";
+        return 1;
+    }
+    std::cout << "generate-index: " << records.size() << " records compiled from " << input_name
+              << '\n';
+    return 0;
+}

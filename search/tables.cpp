@@ -1,0 +1,45 @@
+#include "tables.h"
+
+#include <cstring>
+
+#include "ascii.h"
+#include "gazetteer.h"
+
+namespace ruvalis {
+namespace {
+
+bool equals_nocase(std::string_view text, const char* word) {
+    return std::strlen(word) == text.size() && ascii_strnicmp(text.data(), word, text.size()) == 0;
+}
+
+}  // namespace
+
+const char* community_name_for_code(const char* code) {
+    for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
+        if (std::strcmp((*entry)[COMMUNITY_CODE], code) == 0) {
+            return (*entry)[COMMUNITY_NAME];
+        }
+    }
+    return nullptr;
+}
+
+int find_community(std::string_view text) {
+    for (int row = 0; communities[row][COMMUNITY_NAME] != nullptr; ++row) {
+        if (equals_nocase(text, communities[row][COMMUNITY_NAME]) ||
+            equals_nocase(text, communities[row][COMMUNITY_CODE])) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int find_street_type(std::string_view text) {
+    for (int row = 0; street_types[row][STREET_TYPE_CANONICAL] != nullptr; ++row) {
+        if (equals_nocase(text, street_types[row][STREET_TYPE_CANONICAL])) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+}  // namespace ruvalis

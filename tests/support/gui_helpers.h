@@ -1,0 +1,18 @@
+// Helpers for the in-process window tests.
+#pragma once
+
+#include <wx/wx.h>
+
+#include "Ruvalis.h"
+
+// Lets the toolkit handle pending events for about the given time.
+void PumpEvents(int milliseconds = 50);
+
+// The main window as the application opens it, shown and idle.
+RuvalisFrame* OpenMainWindow();
+
+// Destroys a window and lets the toolkit finish with it.
+void CloseWindow(wxWindow* window);
+
+// The pixels of a bitmap, for comparing pictures.
+std::string PixelsOf(const wxBitmap& bitmap);

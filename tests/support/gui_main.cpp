@@ -1,0 +1,19 @@
+// Entry point of the in-process window tests: the toolkit is started with the
+// program's own application object but without its OnInit, so each test
+// builds the windows it needs.
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include "Ruvalis.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new StreetApp());
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "window tests: the toolkit did not start (no display?)\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,39 @@
+# Shell helpers for the tests that drive the built program in a real window.
+# Source it; needs DISPLAY, xdotool and wm-close (WM_CLOSE names its path).
+
+# Starts the program with its standard output in $1 and any arguments after;
+# sets PROGRAM_PID and WINDOW.
+start_program() {
+    local output=$1
+    shift
+    "$RUVALIS" "$@" >"$output" 2>"$output.err" &
+    PROGRAM_PID=$!
+    WINDOW=""
+    for _ in $(seq 1 200); do
+        WINDOW=$(xdotool search --onlyvisible --name '^Ruvalis$' 2>/dev/null | head -n 1) || true
+        [ -n "$WINDOW" ] && return 0
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window appeared"
+        sleep 0.05
+    done
+    fail "no window titled Ruvalis appeared"
+}
+
+# Closes the window as a window manager would and answers the exit status.
+close_program() {
+    "$WM_CLOSE" "$WINDOW"
+    for _ in $(seq 1 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill "$PROGRAM_PID"
+        fail "the program did not end when its window was closed"
+    fi
+    wait "$PROGRAM_PID"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+    exit 1
+}
