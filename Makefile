@@ -43,3 +43,7 @@ sanitize:
 
 clean:
 	rm -rf build build-*
+
+# Formats every C and C++ source of the project with the committed .clang-format.
+format:
+	@git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format -i

@@ -11,15 +11,21 @@ void ResultTable::SetRow(int row, const char* name, const char* page, const char
     }
 }
 
-int ResultTable::GetNumberRows() { return static_cast<int>(m_rows.size()); }
+int ResultTable::GetNumberRows() {
+    return static_cast<int>(m_rows.size());
+}
 
-int ResultTable::GetNumberCols() { return COLUMNS; }
+int ResultTable::GetNumberCols() {
+    return COLUMNS;
+}
 
 bool ResultTable::IsCell(int row, int col) const {
     return row >= 0 && static_cast<size_t>(row) < m_rows.size() && col >= 0 && col < COLUMNS;
 }
 
-bool ResultTable::IsEmptyCell(int row, int col) { return GetValue(row, col).empty(); }
+bool ResultTable::IsEmptyCell(int row, int col) {
+    return GetValue(row, col).empty();
+}
 
 wxString ResultTable::GetValue(int row, int col) {
     if (!IsCell(row, col)) {

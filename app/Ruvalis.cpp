@@ -44,7 +44,9 @@ bool StreetApp::OnInit() {
     return true;
 }
 
-int StreetApp::OnExit() { return 0; }
+int StreetApp::OnExit() {
+    return 0;
+}
 
 wxBEGIN_EVENT_TABLE(RuvalisFrame, wxFrame)
     EVT_MENU(wxID_ABOUT, RuvalisFrame::OnAbout)
@@ -55,9 +57,8 @@ wxEND_EVENT_TABLE()
 RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& position, const wxSize& size, long style)
     : wxFrame(parent, id, title, position, size, style) {
-    wxPanel* panel =
-        new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(650, 520), wxTAB_TRAVERSAL,
-                    "toppanel");
+    wxPanel* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(650, 520),
+                                 wxTAB_TRAVERSAL, "toppanel");
     SetIcon(wxIcon(Glass_xpm));
     panel->SetSizer(Ruvalis(panel, true, true));
 
@@ -120,8 +121,7 @@ void RuvalisFrame::ClearResults() {
 
 void RuvalisFrame::AppendResult(const char* name, const char* page, const char* grid,
                                 const char* community) {
-    std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "",
-                community ? community : "");
+    std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "", community ? community : "");
     m_resultGrid->AppendRows(1);
     const char* full_name = community ? ruvalis::community_name_for_code(community) : nullptr;
     static_cast<ResultTable*>(m_resultGrid->GetTable())
@@ -129,9 +129,13 @@ void RuvalisFrame::AppendResult(const char* name, const char* page, const char* 
                  full_name ? full_name : community);
 }
 
-void RuvalisFrame::OnQuit(wxCommandEvent&) { Close(true); }
+void RuvalisFrame::OnQuit(wxCommandEvent&) {
+    Close(true);
+}
 
-void RuvalisFrame::OnCloseWindow(wxCloseEvent&) { Destroy(); }
+void RuvalisFrame::OnCloseWindow(wxCloseEvent&) {
+    Destroy();
+}
 
 void RuvalisFrame::OnAbout(wxCommandEvent&) {
     wxMessageDialog dialog(this, wxString("Welcome to Ruvalis\n") + publisher_notice,

@@ -26,8 +26,7 @@ public:
     void ClearResults();
     // Writes the diagnostic line and appends one row. The texts must outlive
     // the row, as the constant tables do; a null text shows as an empty cell.
-    void AppendResult(const char* name, const char* page, const char* grid,
-                      const char* community);
+    void AppendResult(const char* name, const char* page, const char* grid, const char* community);
 
     void OnQuit(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);

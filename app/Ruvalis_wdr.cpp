@@ -39,8 +39,8 @@ wxSizer* Ruvalis(wxWindow* parent, bool call_fit, bool set_sizer) {
 
     wxFlexGridSizer* item3 = new wxFlexGridSizer(5, 0, 0);
 
-    wxStaticText* item4 = new wxStaticText(parent, ID_TEXT, _("Street Name"), wxDefaultPosition,
-                                           wxDefaultSize, 0);
+    wxStaticText* item4 =
+        new wxStaticText(parent, ID_TEXT, _("Street Name"), wxDefaultPosition, wxDefaultSize, 0);
     item3->Add(item4, 0, wxALIGN_CENTER, 0);
 
     wxStaticText* item5 =
@@ -85,8 +85,8 @@ wxSizer* Ruvalis(wxWindow* parent, bool call_fit, bool set_sizer) {
     wxStaticBox* item14 = new wxStaticBox(parent, wxID_ANY, _("Results"));
     wxStaticBoxSizer* item13 = new wxStaticBoxSizer(item14, wxVERTICAL);
 
-    wxGrid* item15 = new wxGrid(parent, ID_RESULT_GRID, wxDefaultPosition, wxSize(600, 150),
-                                wxWANTS_CHARS);
+    wxGrid* item15 =
+        new wxGrid(parent, ID_RESULT_GRID, wxDefaultPosition, wxSize(600, 150), wxWANTS_CHARS);
     // The grid reads its rows from a table of pointers into the constant
     // index rather than from copied strings: 10 empty rows, 4 columns.
     item15->SetTable(new ResultTable(10), true, wxGrid::wxGridSelectRows);

@@ -11,9 +11,13 @@ namespace {
 
 enum { MATCH = 0, NO_MATCH = 1 };
 
-bool is_separator(char c) { return c == '.' || c == ' '; }
+bool is_separator(char c) {
+    return c == '.' || c == ' ';
+}
 
-bool is_direction_letter(char c) { return c == 'N' || c == 'S' || c == 'E' || c == 'O'; }
+bool is_direction_letter(char c) {
+    return c == 'N' || c == 'S' || c == 'E' || c == 'O';
+}
 
 bool name_test(const char* name, const char* text) {
     if (ascii_starts_with_nocase(name, text)) {

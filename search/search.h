@@ -14,10 +14,10 @@ namespace ruvalis {
 
 // What the user asked for, as the window's controls or the command line give it.
 struct Criteria {
-    std::string street;      // as typed, UTF-8; empty means any street
-    int type_index = -1;     // a row of street_types; negative means any type
-    std::string direction;   // UTF-8; empty means any direction
-    std::string community;   // a code of communities; empty means any community
+    std::string street;     // as typed, UTF-8; empty means any street
+    int type_index = -1;    // a row of street_types; negative means any type
+    std::string direction;  // UTF-8; empty means any direction
+    std::string community;  // a code of communities; empty means any community
 };
 
 using StreetTable = const char* const (*)[STREET_FIELDS];

@@ -16,8 +16,12 @@ struct Picture {
 
 TEST(Artwork, BannersByIndex) {
     const Picture banners[] = {
-        {0, true, 612, 220}, {ID_BITMAP_TOR, true, 612, 220}, {ID_BITMAP_VAN, true, 612, 220},
-        {ID_BITMAP_MTL, true, 612, 220}, {4, false, 0, 0}, {1000, false, 0, 0},
+        {0, true, 612, 220},
+        {ID_BITMAP_TOR, true, 612, 220},
+        {ID_BITMAP_VAN, true, 612, 220},
+        {ID_BITMAP_MTL, true, 612, 220},
+        {4, false, 0, 0},
+        {1000, false, 0, 0},
         {0xFFFFFFFFu, false, 0, 0},
     };
     for (const Picture& banner : banners) {

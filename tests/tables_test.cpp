@@ -58,8 +58,8 @@ TEST(Communities, NamesAndCodesAsTheAtlasWritesThem) {
         const char* code;
     };
     const Entry entries[] = {
-        {0, "Boisbriand", "BD"},     {8, "Baie D'Urfe", "BU"},
-        {25, "Laval", "LA"},         {34, "Montreal", "M"},
+        {0, "Boisbriand", "BD"},      {8, "Baie D'Urfe", "BU"},
+        {25, "Laval", "LA"},          {34, "Montreal", "M"},
         {42, "McMasterville", "McM"}, {43, "Notre-Dame-de-l'Ile Perrot", "NDP"},
         {79, "Westmount", "WE"},
     };

@@ -19,7 +19,9 @@ struct Rgb {
     double r, g, b;
 };
 
-void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void set_colour(cairo_t* cr, Rgb c) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
 
 void paint_white(cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -55,30 +57,34 @@ void draw_glass(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, rim * 1.9);
     const double mid = (handle_start + handle_end) / 2 * diagonal;
-    cairo_pattern_t* grip = cairo_pattern_create_linear(cx + mid + rim, cy + mid - rim,
-                                                        cx + mid - rim, cy + mid + rim);
+    cairo_pattern_t* grip =
+        cairo_pattern_create_linear(cx + mid + rim, cy + mid - rim, cx + mid - rim, cy + mid + rim);
     cairo_pattern_add_color_stop_rgb(grip, 0.0, 0.02, 0.02, 0.02);
     cairo_pattern_add_color_stop_rgb(grip, 0.35, 0.30, 0.30, 0.32);
     cairo_pattern_add_color_stop_rgb(grip, 1.0, 0.0, 0.0, 0.0);
     cairo_set_source(cr, grip);
-    cairo_move_to(cr, cx + diagonal * (handle_start + rim * 1.6), cy + diagonal * (handle_start + rim * 1.6));
+    cairo_move_to(cr, cx + diagonal * (handle_start + rim * 1.6),
+                  cy + diagonal * (handle_start + rim * 1.6));
     cairo_line_to(cr, cx + diagonal * handle_end, cy + diagonal * handle_end);
     cairo_stroke(cr);
     cairo_pattern_destroy(grip);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_width(cr, rim * 1.3);
-    cairo_pattern_t* collar = cairo_pattern_create_linear(cx + diagonal * handle_start + rim, cy + diagonal * handle_start - rim,
-                                                          cx + diagonal * handle_start - rim, cy + diagonal * handle_start + rim);
+    cairo_pattern_t* collar = cairo_pattern_create_linear(
+        cx + diagonal * handle_start + rim, cy + diagonal * handle_start - rim,
+        cx + diagonal * handle_start - rim, cy + diagonal * handle_start + rim);
     cairo_pattern_add_color_stop_rgb(collar, 0, 0.92, 0.92, 0.94);
     cairo_pattern_add_color_stop_rgb(collar, 1, 0.45, 0.46, 0.50);
     cairo_set_source(cr, collar);
     cairo_move_to(cr, cx + diagonal * handle_start, cy + diagonal * handle_start);
-    cairo_line_to(cr, cx + diagonal * (handle_start + rim * 1.8), cy + diagonal * (handle_start + rim * 1.8));
+    cairo_line_to(cr, cx + diagonal * (handle_start + rim * 1.8),
+                  cy + diagonal * (handle_start + rim * 1.8));
     cairo_stroke(cr);
     cairo_pattern_destroy(collar);
 
     // Lens: a faint blue glass with a soft highlight at the upper left.
-    cairo_pattern_t* glass = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.05, cx, cy, r);
+    cairo_pattern_t* glass =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.05, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(glass, 0, 1.0, 1.0, 1.0);
     cairo_pattern_add_color_stop_rgb(glass, 1, 0.84, 0.90, 0.96);
     cairo_set_source(cr, glass);
@@ -216,8 +222,12 @@ int main(int argc, char** argv) {
     const std::string directory = argv[1];
     const Banner banners[] = {
         {"banner-tor.png", "TORONTO", "and the Greater Toronto Area \xC2\xB7 Street Index"},
-        {"banner-van.png", "VANCOUVER", "Greater Vancouver and the Lower Mainland \xC2\xB7 Street Index"},
-        {"banner-mtl.png", "MONTR\xC3\x89" "AL", "et ses environs \xC2\xB7 R\xC3\xA9pertoire des rues"},
+        {"banner-van.png", "VANCOUVER",
+         "Greater Vancouver and the Lower Mainland \xC2\xB7 Street Index"},
+        {"banner-mtl.png",
+         "MONTR\xC3\x89"
+         "AL",
+         "et ses environs \xC2\xB7 R\xC3\xA9pertoire des rues"},
     };
     for (const Banner& banner : banners) {
         draw_banner(directory, banner);

@@ -19,15 +19,14 @@ namespace {
 
 constexpr unsigned ICON_SIZE = 48;
 constexpr std::size_t ICON_COLOURS = 361;
-const std::string key_alphabet =
-    ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const std::string key_alphabet = ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 using Colour = unsigned;  // 0xRRGGBB
 
 struct Palette {
-    std::vector<Colour> colours;       // in order of first appearance
-    std::vector<std::size_t> counts;   // pixels of each colour
-    std::vector<std::size_t> pixels;   // colour index of each pixel
+    std::vector<Colour> colours;      // in order of first appearance
+    std::vector<std::size_t> counts;  // pixels of each colour
+    std::vector<std::size_t> pixels;  // colour index of each pixel
 };
 
 Palette build_palette(const RgbImage& image) {
@@ -49,7 +48,8 @@ Palette build_palette(const RgbImage& image) {
 long distance(Colour a, Colour b) {
     long sum = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        const long d = static_cast<long>((a >> shift) & 0xFF) - static_cast<long>((b >> shift) & 0xFF);
+        const long d =
+            static_cast<long>((a >> shift) & 0xFF) - static_cast<long>((b >> shift) & 0xFF);
         sum += d * d;
     }
     return sum;

@@ -2,7 +2,9 @@
 // table. A bad line stops the build with "FILE:LINE: reason" and leaves no
 // output behind, so a bad index never yields a program.
 //
-// Usage: generate-index INDEX.tsv OUTPUT.cpp
+// Usage: generate-index [--table NAME] INDEX.tsv OUTPUT.cpp
+// The table is named `streets` unless --table names another, as the tests do
+// for their made-up fixture indexes.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,12 +29,13 @@ void write_field(std::ostream& out, const std::string& field, bool may_be_null) 
     }
 }
 
-void write_source(std::ostream& out, const std::string& source_name,
+void write_source(std::ostream& out, const std::string& source_name, const std::string& table,
                   const std::vector<Record>& records) {
     out << "// Generated from " << source_name << " by generate-index; do not edit.\n"
         << "// " << records.size() << " records, in the order of the data file.\n"
         << "#include \"gazetteer.h\"\n\n"
-        << "const char* const streets[][STREET_FIELDS] = {\n";
+        << "extern const char* const " << table << "[][STREET_FIELDS];\n"
+        << "const char* const " << table << "[][STREET_FIELDS] = {\n";
     for (const Record& record : records) {
         out << "    {";
         for (int i = 0; i < 4; ++i) {
@@ -49,8 +52,14 @@ void write_source(std::ostream& out, const std::string& source_name,
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string table = "streets";
+    if (argc == 5 && std::string(argv[1]) == "--table") {
+        table = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 3) {
-        std::cerr << "usage: generate-index INDEX.tsv OUTPUT.cpp\n";
+        std::cerr << "usage: generate-index [--table NAME] INDEX.tsv OUTPUT.cpp\n";
         return 2;
     }
     const std::string input_name = argv[1];
@@ -84,7 +93,7 @@ int main(int argc, char** argv) {
     }
 
     std::ostringstream source;
-    write_source(source, input_name, records);
+    write_source(source, input_name, table, records);
     const std::string temporary = output_name + ".tmp";
     {
         std::ofstream output(temporary, std::ios::binary);

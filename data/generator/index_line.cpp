@@ -76,9 +76,10 @@ IndexLine parse_index_line(std::string_view line) {
         start = tab + 1;
     }
     if (count != result.fields.size()) {
-        return bad("expected 4 tab-separated fields (street name, community code, page, grid "
-                   "reference), found " +
-                   std::to_string(count));
+        return bad(
+            "expected 4 tab-separated fields (street name, community code, page, grid "
+            "reference), found " +
+            std::to_string(count));
     }
     for (std::size_t i = 0; i < STREET_GRID; ++i) {
         if (result.fields[i].empty()) {

@@ -1,0 +1,109 @@
+// The compiled-in street index: the shipped sample's records, order and
+// conventions, and the terminator.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ascii.h"
+#include "gazetteer.h"
+#include "tables.h"
+
+namespace {
+
+int CountStreets() {
+    int count = 0;
+    while (streets[count][STREET_NAME] != nullptr) {
+        ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> Record(int row) {
+    std::vector<std::string> fields;
+    for (int field = 0; field < STREET_FIELDS; ++field) {
+        fields.push_back(streets[row][field] ? streets[row][field] : "(null)");
+    }
+    return fields;
+}
+
+// The atlas's order of names: case ignored; space, hyphen, comma, period and
+// apostrophe in that order, then digits, then letters; a name that begins a
+// longer one comes first.
+int Rank(char c) {
+    static const std::string punctuation = " -,.'";
+    const auto at = punctuation.find(c);
+    if (at != std::string::npos) {
+        return static_cast<int>(at);
+    }
+    return 10 + ruvalis::ascii_lower(static_cast<unsigned char>(c));
+}
+
+bool NameBefore(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        if (Rank(*a) != Rank(*b)) {
+            return Rank(*a) < Rank(*b);
+        }
+    }
+    return *a == '\0' && *b != '\0';
+}
+
+TEST(SampleIndex, FirstLastAndTerminator) {
+    const int count = CountStreets();
+    ASSERT_EQ(count, 38);
+    EXPECT_EQ(Record(0), (std::vector<std::string>{"100e AV.", "LA", "51", "D-25,E,F,G-24"}));
+    EXPECT_EQ(Record(count - 1), (std::vector<std::string>{"ZURICH, RUE DE", "LA", "38", "D-31"}));
+    for (int field = 0; field < STREET_FIELDS; ++field) {
+        EXPECT_EQ(streets[count][field], nullptr);
+    }
+}
+
+TEST(SampleIndex, OnlyArvidaHasNoGridReference) {
+    for (int row = 0; streets[row][STREET_NAME] != nullptr; ++row) {
+        const bool arvida = std::strcmp(streets[row][STREET_NAME], "ARVIDA, RUE, D'") == 0;
+        EXPECT_EQ(streets[row][STREET_GRID] == nullptr, arvida) << streets[row][STREET_NAME];
+        for (int field = 0; field < STREET_GRID; ++field) {
+            ASSERT_NE(streets[row][field], nullptr);
+            EXPECT_NE(streets[row][field][0], '\0');
+        }
+    }
+}
+
+TEST(SampleIndex, EveryCodeNamesACommunityExactly) {
+    for (int row = 0; streets[row][STREET_NAME] != nullptr; ++row) {
+        EXPECT_NE(ruvalis::community_name_for_code(streets[row][STREET_COMMUNITY]), nullptr)
+            << streets[row][STREET_COMMUNITY];
+    }
+}
+
+TEST(SampleIndex, RecordsStandInTheAtlasOrderWithDuplicatesKept) {
+    int vaucluse = 0;
+    int avenue_103 = 0;
+    for (int row = 1; streets[row][STREET_NAME] != nullptr; ++row) {
+        const char* before = streets[row - 1][STREET_NAME];
+        const char* name = streets[row][STREET_NAME];
+        EXPECT_FALSE(NameBefore(name, before)) << before << " / " << name;
+        if (std::strcmp(before, name) == 0) {
+            EXPECT_LE(ruvalis::ascii_strnicmp(streets[row - 1][STREET_COMMUNITY],
+                                              streets[row][STREET_COMMUNITY], 4),
+                      0)
+                << name;
+        }
+        vaucluse += Record(row) == std::vector<std::string>{"VAUCLUSE, RUE DU", "TE", "40", "A-39"};
+        avenue_103 +=
+            Record(row) == std::vector<std::string>{"103e AV.", "NDP", "Perrot", "61, K-8"};
+    }
+    EXPECT_EQ(vaucluse, 3);
+    EXPECT_EQ(avenue_103, 2);
+}
+
+TEST(SampleIndex, OrderRuleReadsAsTheAtlasDoes) {
+    EXPECT_TRUE(NameBefore("ADELARD-PERRAULT, RUE", "ADELARD, RUE"));
+    EXPECT_TRUE(NameBefore("ALFRED CRESCENT, RUE", "ALFRED-BERNIER, RUE"));
+    EXPECT_TRUE(NameBefore("100e AV.", "10e AV."));
+    EXPECT_TRUE(NameBefore("10e AV.", "10e AV. N"));
+    EXPECT_FALSE(NameBefore("McDUFF, RUE", "MARSHALL, AV."));
+}
+
+}  // namespace
