@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "ListLook.h"
 #include "ResultTable.h"
 #include "Ruvalis_wdr.h"
 #include "gazetteer.h"
+#include "search.h"
 #include "tables.h"
 
 // The 48 x 48 magnifying glass, generated from art/glass-48.png.
@@ -49,6 +51,12 @@ int StreetApp::OnExit() {
 }
 
 wxBEGIN_EVENT_TABLE(RuvalisFrame, wxFrame)
+    EVT_CHAR_HOOK(RuvalisFrame::OnChar)
+    EVT_TEXT_ENTER(ID_STREET_ENTRY, RuvalisFrame::OnClick)
+    EVT_TEXT_ENTER(ID_TYPE_ENTRY, RuvalisFrame::OnClick)
+    EVT_TEXT_ENTER(ID_DIR_ENTRY, RuvalisFrame::OnClick)
+    EVT_TEXT_ENTER(ID_COMMUNITY_ENTRY, RuvalisFrame::OnClick)
+    EVT_BUTTON(ID_SEARCH, RuvalisFrame::OnClick)
     EVT_MENU(wxID_ABOUT, RuvalisFrame::OnAbout)
     EVT_MENU(wxID_EXIT, RuvalisFrame::OnQuit)
     EVT_CLOSE(RuvalisFrame::OnCloseWindow)
@@ -82,6 +90,8 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
         m_dirEntry->Append(direction);
     }
 
+    // GTK's drop-down lists spend most of a narrow width on their arrow.
+    FitListsToLayout({m_typeEntry, m_dirEntry, m_communityEntry});
     ClearResults();
     m_resultGrid->AppendRows(RESULT_ROWS_SHOWN);
 
@@ -141,4 +151,41 @@ void RuvalisFrame::OnAbout(wxCommandEvent&) {
     wxMessageDialog dialog(this, wxString("Welcome to Ruvalis\n") + publisher_notice,
                            "About Ruvalis", wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
+}
+
+void RuvalisFrame::OnClick(wxCommandEvent&) {
+    ruvalis::Criteria criteria;
+    criteria.street = m_streetEntry->GetValue().utf8_string();
+    criteria.type_index = m_typeEntry->GetCurrentSelection() - 1;
+    criteria.direction = m_dirEntry->GetValue().utf8_string();
+    const int community = m_communityEntry->GetCurrentSelection();
+    if (community > 0) {
+        criteria.community = communities[community - 1][COMMUNITY_CODE];
+    }
+
+    // One repaint when the pass ends, however many rows it lists.
+    wxGridUpdateLocker repaintOnce(m_resultGrid);
+    ClearResults();
+    ruvalis::find_streets(criteria, [this](StreetRecord& record) {
+        AppendResult(record[STREET_NAME], record[STREET_PAGE], record[STREET_GRID],
+                     record[STREET_COMMUNITY]);
+    });
+    const int rows = m_resultGrid->GetNumberRows();
+    if (rows < RESULT_ROWS_SHOWN) {
+        m_resultGrid->AppendRows(RESULT_ROWS_SHOWN - rows);
+    }
+    // Each search's listing starts at its first row.
+    m_resultGrid->Scroll(0, 0);
+    // The diagnostic lines are buffered when standard output is not a
+    // terminal; they are all out by the time the search is done.
+    std::fflush(stdout);
+}
+
+void RuvalisFrame::OnChar(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_RETURN) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent search(wxEVT_BUTTON, ID_SEARCH);
+    OnClick(search);
 }

@@ -32,6 +32,12 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
     void OnAbout(wxCommandEvent& event);
 
+    // Runs one search with the criteria in the controls.
+    void OnClick(wxCommandEvent& event);
+    // Return anywhere in the window runs a search and goes no further; every
+    // other key, the keypad's Enter included, goes on to the focused control.
+    void OnChar(wxKeyEvent& event);
+
 private:
     // Set once by the constructor; the window tree owns the controls.
     wxStaticBitmap* m_headerBitmap;

@@ -139,34 +139,34 @@ TEST_F(MainWindow, ShowsTheMontrealBanner) {
 
 TEST_F(MainWindow, AppendResultWritesTheDiagnosticLineAndOneRow) {
     wxGrid* grid = Grid();
-    StdoutCapture output;
-    frame->AppendResult("ZURICH, RUE DE", "38", "D-31", "LA");
+    const std::string printed =
+        PrintedBy([&] { frame->AppendResult("ZURICH, RUE DE", "38", "D-31", "LA"); });
     ASSERT_EQ(grid->GetNumberRows(), 11);
     EXPECT_EQ(Row(10), (std::vector<std::string>{"ZURICH, RUE DE", "38", "D-31", "Laval"}));
-    EXPECT_EQ(output.Text(), "[ZURICH, RUE DE] [38] [LA]\n");
+    EXPECT_EQ(printed, "[ZURICH, RUE DE] [38] [LA]\n");
 }
 
 TEST_F(MainWindow, CommunityCellIsLookedUpByExactCode) {
     frame->ClearResults();
-    StdoutCapture output;
-    frame->AppendResult("A, RUE", "1", "A-1", "McM");
-    frame->AppendResult("B, RUE", "2", "B-2", "MCM");  // no entry: case counts
-    frame->AppendResult("C, RUE", "3", "C-3", "ZZ");
-    frame->AppendResult("ARVIDA, RUE, D'", "126,132,M,N-13", nullptr, "SBM");
+    const std::string printed = PrintedBy([&] {
+        frame->AppendResult("A, RUE", "1", "A-1", "McM");
+        frame->AppendResult("B, RUE", "2", "B-2", "MCM");  // no entry: case counts
+        frame->AppendResult("C, RUE", "3", "C-3", "ZZ");
+        frame->AppendResult("ARVIDA, RUE, D'", "126,132,M,N-13", nullptr, "SBM");
+    });
     EXPECT_EQ(Grid()->GetCellValue(0, 3), "McMasterville");
     EXPECT_EQ(Grid()->GetCellValue(1, 3), "MCM");
     EXPECT_EQ(Grid()->GetCellValue(2, 3), "ZZ");
     EXPECT_EQ(Row(3), (std::vector<std::string>{"ARVIDA, RUE, D'", "126,132,M,N-13", "",
                                                 "Saint-Bruno-de-Montarville"}));
-    EXPECT_EQ(output.Text(),
+    EXPECT_EQ(printed,
               "[A, RUE] [1] [McM]\n[B, RUE] [2] [MCM]\n[C, RUE] [3] [ZZ]\n"
               "[ARVIDA, RUE, D'] [126,132,M,N-13] [SBM]\n");
 }
 
 TEST_F(MainWindow, ClearResultsRestoresColumnsAndDropsRowsAndEdits) {
     wxGrid* grid = Grid();
-    StdoutCapture quiet;
-    frame->AppendResult("ATLAS, RUE", "48", "F-15", "M");
+    PrintedBy([&] { frame->AppendResult("ATLAS, RUE", "48", "F-15", "M"); });
     grid->SetCellValue(10, 0, "typed by the user");
     EXPECT_EQ(grid->GetCellValue(10, 0), "typed by the user");
     grid->SetColSize(0, 40);

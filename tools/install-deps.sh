@@ -5,7 +5,7 @@
 set -euo pipefail
 
 declare -A groups=(
-    [build]="cmake make g++ pkg-config libwxgtk3.2-dev libpng-dev"
+    [build]="cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libpng-dev"
     [test]="googletest libgtest-dev xvfb xauth xdotool imagemagick libx11-dev valgrind
             desktop-file-utils appstream man-db dpkg-dev lintian"
     [bench]="libbenchmark-dev hyperfine valgrind"

@@ -5,33 +5,29 @@
 #include <cstdio>
 #include <cstdlib>
 
-StdoutCapture::StdoutCapture() {
+std::string PrintedBy(const std::function<void()>& action) {
     std::fflush(stdout);
     char name[] = "/tmp/ruvalis-stdout-XXXXXX";
-    m_file = mkstemp(name);
+    const int file = mkstemp(name);
     unlink(name);
-    m_saved = dup(STDOUT_FILENO);
-    dup2(m_file, STDOUT_FILENO);
-}
+    const int saved = dup(STDOUT_FILENO);
+    dup2(file, STDOUT_FILENO);
 
-StdoutCapture::~StdoutCapture() {
-    std::fflush(stdout);
-    dup2(m_saved, STDOUT_FILENO);
-    close(m_saved);
-    close(m_file);
-}
+    action();
 
-std::string StdoutCapture::Text() {
     std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
     std::string text;
     char buffer[65536];
     for (off_t at = 0;;) {
-        const ssize_t got = pread(m_file, buffer, sizeof buffer, at);
+        const ssize_t got = pread(file, buffer, sizeof buffer, at);
         if (got <= 0) {
             break;
         }
         text.append(buffer, static_cast<size_t>(got));
         at += got;
     }
+    close(file);
     return text;
 }

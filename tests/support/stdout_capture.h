@@ -2,19 +2,9 @@
 // of the file descriptor, so printf and anything else are both seen.
 #pragma once
 
+#include <functional>
 #include <string>
 
-class StdoutCapture {
-public:
-    StdoutCapture();
-    ~StdoutCapture();
-    StdoutCapture(const StdoutCapture&) = delete;
-    StdoutCapture& operator=(const StdoutCapture&) = delete;
-
-    // Everything written since the capture began.
-    std::string Text();
-
-private:
-    int m_saved;
-    int m_file;
-};
+// Runs the action and answers what it wrote to standard output. Assertions
+// belong after the call: while it runs, a failure message would be captured.
+std::string PrintedBy(const std::function<void()>& action);

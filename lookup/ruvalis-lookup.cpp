@@ -1,0 +1,178 @@
+// ruvalis-lookup: the window's street search from the command line.
+//
+//   ruvalis-lookup [--type WORD] [--dir LETTER] [--community NAME] [STREET...]
+//
+// Prints one line per matching street, in index order: street name, page,
+// grid reference and community, separated by tabs. Exits 0 when something
+// matched, 1 when nothing did, and 2 on a bad argument or a failed write.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fold.h"
+#include "gazetteer.h"
+#include "search.h"
+#include "tables.h"
+
+namespace {
+
+enum ExitStatus { FOUND = 0, NOT_FOUND = 1, TROUBLE = 2 };
+
+const char* const program = "ruvalis-lookup";
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: %s [--type WORD] [--dir LETTER] [--community NAME] [STREET...]\n"
+                 "\n"
+                 "Lists the streets of the atlas index whose name starts with STREET (words\n"
+                 "joined by single spaces; case and accents ignored; a leading \"THE \" may be\n"
+                 "left out). No STREET means any street. For each match it prints the street\n"
+                 "name, page, grid reference and community, separated by tabs.\n"
+                 "\n"
+                 "  --type WORD       a street type, case ignored:\n"
+                 "                    ",
+                 program);
+    for (int row = 0; street_types[row][STREET_TYPE_CANONICAL] != nullptr; ++row) {
+        std::fprintf(out, "%s%s", row > 0 ? (row % 6 == 0 ? ",\n                    " : ", ") : "",
+                     street_types[row][STREET_TYPE_CANONICAL]);
+    }
+    std::fprintf(out,
+                 "\n"
+                 "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
+                 "  --community NAME  a community's full name or code, case ignored (below)\n"
+                 "  --help            this text\n"
+                 "\n"
+                 "Exit status: 0 when a street matched, 1 when none did, 2 on a bad argument.\n"
+                 "\n"
+                 "Communities (code, name):\n");
+    for (int row = 0; communities[row][COMMUNITY_NAME] != nullptr; ++row) {
+        std::fprintf(out, "  %-4s %s\n", communities[row][COMMUNITY_CODE],
+                     communities[row][COMMUNITY_NAME]);
+    }
+}
+
+// Writes one line about a bad argument and answers the exit status for it.
+int BadArgument(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+    return TROUBLE;
+}
+
+// The canonical words of the type list, for an error message.
+std::string StreetTypeWords() {
+    std::string words;
+    for (int row = 0; street_types[row][STREET_TYPE_CANONICAL] != nullptr; ++row) {
+        words += (row > 0 ? ", " : "") + std::string(street_types[row][STREET_TYPE_CANONICAL]);
+    }
+    return words;
+}
+
+// The argument folded like a search text, so "Montréal" names Montreal.
+std::string Folded(const std::string& text) {
+    const std::optional<std::string> folded = ruvalis::fold_to_ascii(text);
+    return folded ? *folded : std::string();
+}
+
+struct Options {
+    ruvalis::Criteria criteria;
+    bool help = false;
+};
+
+// Applies one option and its value; answers an error message or "".
+std::string ApplyOption(const std::string& name, const std::string& value, Options* options) {
+    if (name == "--type") {
+        const int row = ruvalis::find_street_type(Folded(value));
+        if (row < 0) {
+            return "--type: unknown street type '" + value + "'; valid types are " +
+                   StreetTypeWords();
+        }
+        options->criteria.type_index = row;
+    } else if (name == "--dir") {
+        const std::string letter = Folded(value);
+        if (letter.size() != 1 || std::strchr("NSEOnseo", letter[0]) == nullptr) {
+            return "--dir: unknown direction '" + value + "'; valid directions are N, S, E, O";
+        }
+        options->criteria.direction = std::string(1, static_cast<char>(letter[0] & ~0x20));
+    } else if (name == "--community") {
+        const int row = ruvalis::find_community(Folded(value));
+        if (row < 0) {
+            return "--community: unknown community '" + value +
+                   "'; give a full name or a code as listed by " + program + " --help";
+        }
+        options->criteria.community = communities[row][COMMUNITY_CODE];
+    } else {
+        return "unknown option '" + name + "'; see " + program + " --help";
+    }
+    return {};
+}
+
+// Reads the command line; answers an error message or "".
+std::string ParseArguments(int argc, char** argv, Options* options) {
+    std::vector<std::string> words;
+    bool options_done = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (options_done || argument.size() < 2 || argument[0] != '-') {
+            words.push_back(argument);
+        } else if (argument == "--") {
+            options_done = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options->help = true;
+        } else {
+            std::string name = argument;
+            std::string value;
+            const std::size_t equals = argument.find('=');
+            if (equals != std::string::npos) {
+                name = argument.substr(0, equals);
+                value = argument.substr(equals + 1);
+            } else if (name == "--type" || name == "--dir" || name == "--community") {
+                if (i + 1 >= argc) {
+                    return name + " needs a value; see " + std::string(program) + " --help";
+                }
+                value = argv[++i];
+            }
+            if (std::string error = ApplyOption(name, value, options); !error.empty()) {
+                return error;
+            }
+        }
+    }
+    for (const std::string& word : words) {
+        if (!options->criteria.street.empty()) {
+            options->criteria.street += ' ';
+        }
+        options->criteria.street += word;
+    }
+    return {};
+}
+
+void PrintMatch(StreetRecord& record) {
+    const char* grid = record[STREET_GRID];
+    const char* community = ruvalis::community_name_for_code(record[STREET_COMMUNITY]);
+    std::printf("%s\t%s\t%s\t%s\n", record[STREET_NAME], record[STREET_PAGE], grid ? grid : "",
+                community ? community : record[STREET_COMMUNITY]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (const std::string error = ParseArguments(argc, argv, &options); !error.empty()) {
+        return BadArgument(error);
+    }
+    if (options.help) {
+        PrintUsage(stdout);
+        return std::fflush(stdout) == 0 ? FOUND : TROUBLE;
+    }
+    long matches = 0;
+    ruvalis::find_streets(options.criteria, [&matches](StreetRecord& record) {
+        PrintMatch(record);
+        ++matches;
+    });
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: cannot write the results: %s\n", program, std::strerror(errno));
+        return TROUBLE;
+    }
+    return matches > 0 ? FOUND : NOT_FOUND;
+}

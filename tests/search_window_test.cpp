@@ -1,0 +1,255 @@
+// The search pass in the main window: which keys and clicks run it, and what
+// it leaves in the grid and on standard output. Keys are real key presses
+// sent through the X server, so they take the toolkit's own path.
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/uiaction.h>
+#include <wx/wx.h>
+
+#include <string>
+#include <vector>
+
+#include "Ruvalis.h"
+#include "Ruvalis_wdr.h"
+#include "gui_helpers.h"
+#include "stdout_capture.h"
+
+namespace {
+
+const std::string atlas_line = "[ATLAS, RUE] [48] [M]\n";
+
+// Counts how many times a string occurs in a text.
+int Occurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class SearchWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = OpenMainWindow();
+        street = dynamic_cast<wxTextCtrl*>(frame->FindWindow(ID_STREET_ENTRY));
+        grid = dynamic_cast<wxGrid*>(frame->FindWindow(ID_RESULT_GRID));
+        ActivateWindow();
+    }
+    void TearDown() override { CloseWindow(frame); }
+
+    // Clicks the banner so the window is active and takes the keyboard.
+    void ActivateWindow() {
+        wxWindow* banner = frame->FindWindow(ID_STATICBITMAP);
+        simulator.MouseMove(banner->GetScreenPosition() + wxPoint(300, 100));
+        PumpEvents(30);
+        simulator.MouseClick();
+        PumpEvents(60);
+    }
+
+    void Press(int key) {
+        simulator.Char(key);
+        PumpEvents(80);
+    }
+
+    // Runs one search by sending the search button's click.
+    void Search() {
+        wxCommandEvent click(wxEVT_BUTTON, ID_SEARCH);
+        click.SetEventObject(frame->FindWindow(ID_SEARCH));
+        frame->FindWindow(ID_SEARCH)->GetEventHandler()->ProcessEvent(click);
+    }
+
+    std::vector<std::string> Row(int row) {
+        std::vector<std::string> cells;
+        for (int col = 0; col < 4; ++col) {
+            cells.push_back(grid->GetCellValue(row, col).ToStdString());
+        }
+        return cells;
+    }
+
+    int EmptyRows() {
+        int empty = 0;
+        for (int row = 0; row < grid->GetNumberRows(); ++row) {
+            empty += Row(row) == std::vector<std::string>(4, "");
+        }
+        return empty;
+    }
+
+    RuvalisFrame* frame = nullptr;
+    wxTextCtrl* street = nullptr;
+    wxGrid* grid = nullptr;
+    wxUIActionSimulator simulator;
+};
+
+// Counts the key and text-enter events that reach a control.
+struct ControlSpy {
+    explicit ControlSpy(wxWindow* control) : window(control) {
+        window->Bind(wxEVT_KEY_DOWN, &ControlSpy::OnKey, this);
+        window->Bind(wxEVT_CHAR, &ControlSpy::OnKey, this);
+        window->Bind(wxEVT_TEXT_ENTER, &ControlSpy::OnEnter, this);
+    }
+    ~ControlSpy() {
+        window->Unbind(wxEVT_KEY_DOWN, &ControlSpy::OnKey, this);
+        window->Unbind(wxEVT_CHAR, &ControlSpy::OnKey, this);
+        window->Unbind(wxEVT_TEXT_ENTER, &ControlSpy::OnEnter, this);
+    }
+    void OnKey(wxKeyEvent& event) {
+        ++keys;
+        event.Skip();
+    }
+    void OnEnter(wxCommandEvent& event) {
+        ++enters;
+        event.Skip();
+    }
+    wxWindow* window;
+    int keys = 0;
+    int enters = 0;
+};
+
+TEST_F(SearchWindow, ReturnInEachControlRunsExactlyOneSearchAndGoesNoFurther) {
+    street->ChangeValue("atlas");
+    for (int id : {ID_STREET_ENTRY, ID_TYPE_ENTRY, ID_DIR_ENTRY, ID_COMMUNITY_ENTRY, ID_SEARCH,
+                   ID_RESULT_GRID}) {
+        wxWindow* control = frame->FindWindow(id);
+        control->SetFocus();
+        PumpEvents(60);
+        ASSERT_EQ(wxWindow::FindFocus(), control) << id;
+        // The grid takes its keys in the window that draws its cells.
+        wxWindow* receiver = id == ID_RESULT_GRID ? grid->GetGridWindow() : control;
+        ControlSpy spy(receiver);
+        const std::string printed = PrintedBy([&] { Press(WXK_RETURN); });
+        EXPECT_EQ(Occurrences(printed, atlas_line), 1) << "control " << id;
+        EXPECT_EQ(spy.keys, 0) << "control " << id << " got the Return key";
+        EXPECT_EQ(spy.enters, 0) << "control " << id;
+    }
+    EXPECT_EQ(street->GetValue(), "atlas");
+}
+
+TEST_F(SearchWindow, KeypadEnterInTheStreetFieldRunsOneSearch) {
+    street->ChangeValue("atlas");
+    street->SetFocus();
+    PumpEvents(60);
+    EXPECT_EQ(Occurrences(PrintedBy([&] { Press(WXK_NUMPAD_ENTER); }), atlas_line), 1);
+}
+
+TEST_F(SearchWindow, OtherKeysGoToTheFieldAndRunNothing) {
+    street->SetFocus();
+    PumpEvents(60);
+    const std::string printed = PrintedBy([&] {
+        for (int key : {int('a'), int('t'), int('l'), int('a'), int('s'), int(WXK_TAB)}) {
+            Press(key);
+        }
+    });
+    EXPECT_EQ(street->GetValue(), "atlas");
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(EmptyRows(), 10);
+}
+
+TEST_F(SearchWindow, ClickingTheSearchButtonRunsOneSearch) {
+    street->ChangeValue("atlas");
+    wxWindow* button = frame->FindWindow(ID_SEARCH);
+    simulator.MouseMove(button->GetScreenPosition() + wxPoint(43, 17));
+    PumpEvents(60);
+    const std::string printed = PrintedBy([&] {
+        simulator.MouseClick();
+        PumpEvents(150);
+    });
+    EXPECT_EQ(Occurrences(printed, atlas_line), 1);
+}
+
+TEST_F(SearchWindow, AtlasGivesOneRowAndNineEmptyOnes) {
+    street->ChangeValue("atlas");
+    const std::string printed = PrintedBy([&] { Search(); });
+    ASSERT_EQ(grid->GetNumberRows(), 10);
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"ATLAS, RUE", "48", "F-15", "Montreal"}));
+    EXPECT_EQ(EmptyRows(), 9);
+    EXPECT_EQ(printed, atlas_line);
+}
+
+TEST_F(SearchWindow, NoMatchLeavesTenEmptyRowsAndPrintsNothing) {
+    street->ChangeValue("atlas");
+    Search();
+    street->ChangeValue("no such street");
+    const std::string printed = PrintedBy([&] { Search(); });
+    EXPECT_EQ(grid->GetNumberRows(), 10);
+    EXPECT_EQ(EmptyRows(), 10);
+    EXPECT_EQ(printed, "");
+}
+
+TEST_F(SearchWindow, EveryListedRowWritesItsLineAndManyMatchesLeaveNoEmptyRow) {
+    const std::string text = PrintedBy([&] { Search(); });
+    ASSERT_EQ(grid->GetNumberRows(), 38);
+    EXPECT_EQ(EmptyRows(), 0);
+    EXPECT_EQ(Occurrences(text, "\n"), 38);
+    EXPECT_EQ(text.rfind("[100e AV.] [51] [LA]\n", 0), 0u);
+    EXPECT_EQ(Occurrences(text, "[VAUCLUSE, RUE DU] [40] [TE]\n"), 3);
+    EXPECT_EQ(text.substr(text.size() - 27), "[ZURICH, RUE DE] [38] [LA]\n");
+    EXPECT_EQ(Row(13), (std::vector<std::string>{"ARVIDA, RUE, D'", "126,132,M,N-13", "",
+                                                 "Saint-Bruno-de-Montarville"}));
+}
+
+TEST_F(SearchWindow, ListsChooseTypeDirectionAndCommunity) {
+    auto* type = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_TYPE_ENTRY));
+    auto* direction = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_DIR_ENTRY));
+    auto* community = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_COMMUNITY_ENTRY));
+    type->SetSelection(2);        // AVENUE
+    community->SetSelection(80);  // Westmount
+    EXPECT_EQ(PrintedBy([&] { Search(); }), "[ABERDEEN AVE.] [90] [WE]\n");
+    type->SetSelection(0);
+    community->SetSelection(0);
+    direction->SetSelection(1);  // N
+    street->ChangeValue("10");
+    Search();
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"10e AV. N", "29", "D-6", "Terrasse-Vaudreuil"}));
+    EXPECT_EQ(EmptyRows(), 9);
+}
+
+TEST_F(SearchWindow, DraggedColumnWidthsReturnAtTheNextSearch) {
+    grid->SetColSize(0, 320);
+    grid->SetColSize(3, 20);
+    Search();
+    EXPECT_EQ(grid->GetColSize(0), 180);
+    EXPECT_EQ(grid->GetColSize(3), 150);
+}
+
+TEST_F(SearchWindow, EditedCellsLastUntilTheNextSearch) {
+    street->ChangeValue("atlas");
+    Search();
+    grid->SetCellValue(0, 1, "49");
+    EXPECT_EQ(grid->GetCellValue(0, 1), "49");
+    Search();
+    EXPECT_EQ(grid->GetCellValue(0, 1), "48");
+}
+
+TEST_F(SearchWindow, EachSearchShowsItsFirstRow) {
+    Search();
+    grid->MakeCellVisible(37, 0);
+    PumpEvents();
+    street->ChangeValue("zurich");
+    Search();
+    PumpEvents();
+    int x = 0, y = 0;
+    grid->GetViewStart(&x, &y);
+    EXPECT_EQ(y, 0);
+}
+
+TEST_F(SearchWindow, BadInputAUserCanGiveEndsSoundly) {
+    std::string chinese;
+    for (int i = 0; i < 2000; ++i) {
+        chinese += "街道";
+    }
+    const wxString texts[] = {
+        wxString(10000, 'a'),        wxString("at\tlas"),
+        wxString("atlas\n"),         wxString::FromUTF8("\xF0\x9F\x99\x82 atlas"),
+        wxString::FromUTF8(chinese), wxString::FromUTF8("\x01\x02\x1F"),
+    };
+    for (const wxString& text : texts) {
+        street->ChangeValue(text);
+        EXPECT_EQ(PrintedBy([&] { Search(); }), "") << text.Length();
+        EXPECT_EQ(EmptyRows(), 10);
+    }
+    street->ChangeValue(wxString::FromUTF8("ATLAS, RUE"));
+    Search();
+    EXPECT_EQ(Row(0)[0], "ATLAS, RUE");
+}
+
+}  // namespace
