@@ -9,7 +9,8 @@
 namespace ruvalis {
 
 constexpr unsigned char ascii_lower(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    // Written without a branch: the matching folds a byte of every record.
+    return static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
 }
 
 constexpr bool ascii_is_alnum(unsigned char c) {
@@ -18,11 +19,33 @@ constexpr bool ascii_is_alnum(unsigned char c) {
 
 // Compares at most n characters of a and b, stopping early at a NUL, with
 // ASCII letters folded. Answers <0, 0 or >0 like strncmp.
-int ascii_strnicmp(const char* a, const char* b, std::size_t n);
+inline int ascii_strnicmp(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char ca = ascii_lower(static_cast<unsigned char>(a[i]));
+        const unsigned char cb = ascii_lower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
+        }
+        if (ca == '\0') {
+            break;
+        }
+    }
+    return 0;
+}
 
 // True when text starts with prefix, ignoring ASCII case: the same answer as
 // ascii_strnicmp(text, prefix, strlen(prefix)) == 0, without measuring prefix,
 // so a long prefix costs no more than the length of text.
-bool ascii_starts_with_nocase(const char* text, const char* prefix);
+inline bool ascii_starts_with_nocase(const char* text, const char* prefix) {
+    for (;; ++text, ++prefix) {
+        const auto p = static_cast<unsigned char>(*prefix);
+        if (p == '\0') {
+            return true;
+        }
+        if (ascii_lower(static_cast<unsigned char>(*text)) != ascii_lower(p)) {
+            return false;  // also when text ends first
+        }
+    }
+}
 
 }  // namespace ruvalis

@@ -33,14 +33,17 @@ void find_streets(const Criteria& criteria, OnMatch&& on_match, StreetTable tabl
     if (!street || !direction) {
         return;
     }
+    // The type group is looked up once for the whole walk, not once a record.
+    const compare_detail::TypeGroup* const group = compare_detail::type_group(criteria.type_index);
     const char* const code = criteria.community.c_str();
     const bool any_community = code[0] == '\0';
     for (StreetTable record = table; (*record)[STREET_NAME] != nullptr; ++record) {
-        if (!any_community && std::strcmp((*record)[STREET_COMMUNITY], code) != 0) {
+        const char* const record_code = (*record)[STREET_COMMUNITY];
+        if (!any_community && (record_code[0] != code[0] || std::strcmp(record_code, code) != 0)) {
             continue;
         }
-        if (compare((*record)[STREET_NAME], street->c_str(), criteria.type_index,
-                    direction->c_str()) == 0) {
+        if (compare_detail::compare_in_group((*record)[STREET_NAME], street->c_str(), group,
+                                             direction->c_str()) == 0) {
             on_match(*record);
         }
     }

@@ -1,0 +1,113 @@
+// The search walk over the whole index (community filter plus matching) for a
+// mix of queries, against a bare loop over the same records that compares
+// only the first character of each name with the query's.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ascii.h"
+#include "gazetteer.h"
+#include "search.h"
+#include "tables.h"
+
+namespace {
+
+int CountRecords() {
+    int count = 0;
+    while (streets[count][STREET_NAME] != nullptr) {
+        ++count;
+    }
+    return count;
+}
+
+const int records = CountRecords();
+
+struct Query {
+    std::string label;
+    ruvalis::Criteria criteria;
+    double goal;  // at most this many times the baseline
+};
+
+std::vector<Query> Queries() {
+    std::vector<Query> queries(6);
+    queries[0] = {"one letter 'l'", {}, 3};
+    queries[0].criteria.street = "l";
+    queries[1] = {"full name", {}, 3};
+    queries[1].criteria.street = streets[records / 2][STREET_NAME];
+    queries[2] = {"type AVENUE", {}, 10};
+    queries[2].criteria.type_index = ruvalis::find_street_type("AVENUE");
+    queries[3] = {"direction N", {}, 10};
+    queries[3].criteria.direction = "N";
+    queries[4] = {"community M", {}, 10};
+    queries[4].criteria.community = "M";
+    queries[5] = {"everything empty", {}, 10};
+    return queries;
+}
+
+void Baseline(benchmark::State& state) {
+    const unsigned char first = ruvalis::ascii_lower('l');
+    for (auto _ : state) {
+        long hits = 0;
+        for (ruvalis::StreetTable record = streets; (*record)[STREET_NAME] != nullptr; ++record) {
+            hits += ruvalis::ascii_lower(static_cast<unsigned char>((*record)[STREET_NAME][0])) ==
+                    first;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+void Walk(benchmark::State& state, const ruvalis::Criteria& criteria) {
+    long matches = 0;
+    for (auto _ : state) {
+        matches = 0;
+        ruvalis::find_streets(criteria, [&matches](StreetRecord&) { ++matches; });
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = static_cast<double>(matches);
+}
+
+// Keeps each run's time so the summary can set it against the baseline.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            nanoseconds[run.benchmark_name()] =
+                run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::vector<Query> queries = Queries();
+    benchmark::RegisterBenchmark("baseline", Baseline);
+    for (const Query& query : queries) {
+        benchmark::RegisterBenchmark(query.label.c_str(), Walk, query.criteria);
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double baseline = reporter.nanoseconds["baseline"];
+    std::printf("\nSearch walk over %d records; baseline %.0f ns a pass, %.2f ns a record\n",
+                records, baseline, baseline / records);
+    std::printf("%-20s %12s %10s %10s %8s  %s\n", "query", "ns/search", "ns/record", "x baseline",
+                "goal", "");
+    bool all_met = true;
+    for (const Query& query : queries) {
+        const double ns = reporter.nanoseconds[query.label];
+        const double ratio = ns / baseline;
+        const bool met = ratio <= query.goal;
+        all_met = all_met && met;
+        std::printf("%-20s %12.0f %10.2f %10.2f %7s%.0f  %s\n", query.label.c_str(), ns,
+                    ns / records, ratio, "<= ", query.goal, met ? "met" : "MISSED");
+    }
+    benchmark::Shutdown();
+    return all_met ? 0 : 1;
+}
