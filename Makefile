@@ -12,7 +12,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WE
 # GUI tests need a display; without one the suite runs under a private Xvfb.
 WITH_DISPLAY = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: all deps build run test sanitize bench fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test sanitize bench fuzz package artwork screenshot format clean
 
 all: build
 
@@ -40,6 +40,18 @@ test:
 sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize BUILD_TYPE=Debug \
 	    CMAKE_ARGS="-DRUVALIS_SANITIZE=address,undefined $(CMAKE_ARGS)"
+
+# Benchmarks, optimised, over a made-up index of the full index's size: the
+# index is written first, then the build is configured to compile it in.
+bench:
+	@tools/install-deps.sh build test bench
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRUVALIS_BENCH=ON -DRUVALIS_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target make-bench-index
+	@build-bench/bench/make-bench-index > build-bench/bench-index.tsv.new
+	@cmp -s build-bench/bench-index.tsv.new build-bench/bench-index.tsv || mv build-bench/bench-index.tsv.new build-bench/bench-index.tsv
+	@cmake -S . -B build-bench -DRUVALIS_INDEX=$(CURDIR)/build-bench/bench-index.tsv >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@$(WITH_DISPLAY) bench/run.sh build-bench
 
 clean:
 	rm -rf build build-*

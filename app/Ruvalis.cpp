@@ -68,6 +68,7 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     wxPanel* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(650, 520),
                                  wxTAB_TRAVERSAL, "toppanel");
     SetIcon(wxIcon(Glass_xpm));
+    StyleDropDownLists();
     panel->SetSizer(Ruvalis(panel, true, true));
 
     m_headerBitmap = static_cast<wxStaticBitmap*>(FindWindow(ID_STATICBITMAP));
@@ -90,8 +91,6 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
         m_dirEntry->Append(direction);
     }
 
-    // GTK's drop-down lists spend most of a narrow width on their arrow.
-    FitListsToLayout({m_typeEntry, m_dirEntry, m_communityEntry});
     ClearResults();
     m_resultGrid->AppendRows(RESULT_ROWS_SHOWN);
 

@@ -92,10 +92,11 @@ inline char char_at(const char* name, std::ptrdiff_t position) {
 // Finds the length of the stem: the name without its final ".", its direction
 // suffix and one separator. Answers false when the direction asked for is
 // missing.
-inline bool find_stem(const char* name, const char* direction, std::size_t* stem_length) {
-    auto end = static_cast<std::ptrdiff_t>(std::strlen(name));
+// The same steps for names of fewer than four characters, where a position
+// may fall before the first character.
+inline bool find_short_stem(const char* name, std::ptrdiff_t end, char wanted,
+                            std::size_t* stem_length) {
     end -= char_at(name, end) == '.';
-    const char wanted = direction[0];
     const char letter = char_at(name, end);
     const bool suffix = is_separator(char_at(name, end - 1)) &
                         (wanted != '\0' ? letter == wanted : is_direction_letter(letter));
@@ -104,6 +105,26 @@ inline bool find_stem(const char* name, const char* direction, std::size_t* stem
     }
     end -= 2 * suffix;
     end -= is_separator(char_at(name, end));
+    *stem_length = static_cast<std::size_t>(end);
+    return true;
+}
+
+inline bool find_stem(const char* name, const char* direction, std::size_t* stem_length) {
+    auto end = static_cast<std::ptrdiff_t>(std::strlen(name));
+    const char wanted = direction[0];
+    if (end < 4) {
+        return find_short_stem(name, end, wanted, stem_length);
+    }
+    // With four characters or more, every position read below exists.
+    end -= name[end - 1] == '.';
+    const char letter = name[end - 1];
+    const bool suffix = is_separator(name[end - 2]) &
+                        (wanted != '\0' ? letter == wanted : is_direction_letter(letter));
+    if (wanted != '\0' && !suffix) {
+        return false;
+    }
+    end -= 2 * suffix;
+    end -= is_separator(name[end - 1]);
     *stem_length = static_cast<std::size_t>(end);
     return true;
 }
@@ -195,7 +216,8 @@ inline const TypeGroup* type_group(int type_index) {
 inline bool type_test(const char* name, std::size_t stem_length, const TypeGroup& group) {
     const auto end = static_cast<std::ptrdiff_t>(stem_length);
     const unsigned screen =
-        screen_of(char_at(name, end - 2), char_at(name, end - 1), char_at(name, end));
+        end >= 3 ? screen_of(name[end - 3], name[end - 2], name[end - 1])
+                 : screen_of(char_at(name, end - 2), char_at(name, end - 1), char_at(name, end));
     for (int i = 0; i < group.count; ++i) {
         const TypeWord& word = group.words[i];
         if ((screen & word.screen_mask) == word.screen &&

@@ -1,0 +1,154 @@
+// Whole-process benchmarks, each against a baseline measured in the same run:
+//   start-up of the window against a bare frame with one empty grid,
+//   peak memory after listing every record against the bare frame filled
+//   the plain way, and ruvalis-lookup against grep -i over the index file.
+//
+// Usage: bench_processes PROBE-RUVALIS PROBE-BARE RUVALIS-LOOKUP INDEX.tsv PREFIX
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long NowNanoseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Runs a program with its standard output on /dev/null and answers the exit
+// status.
+int Run(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
+        std::exit(2);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+struct Probe {
+    double milliseconds;
+    long peak_kilobytes;
+};
+
+// Starts a probe program and reads what it reports.
+Probe RunProbe(const std::string& program, bool fill) {
+    int report[2];
+    if (pipe(report) != 0) {
+        std::perror("pipe");
+        std::exit(2);
+    }
+    std::vector<std::string> arguments = {program, std::to_string(NowNanoseconds()),
+                                          std::to_string(report[1])};
+    if (fill) {
+        arguments.push_back("fill");
+    }
+    Run(arguments);
+    close(report[1]);
+    char text[128] = {};
+    const ssize_t got = read(report[0], text, sizeof text - 1);
+    close(report[0]);
+    long long microseconds = 0;
+    long peak = 0;
+    if (got <= 0 || std::sscanf(text, "%lld %ld", &microseconds, &peak) != 2) {
+        std::fprintf(stderr, "%s reported nothing (no display?)\n", program.c_str());
+        std::exit(2);
+    }
+    return {microseconds / 1000.0, peak};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double TimedMilliseconds(const std::vector<std::string>& command) {
+    const long long start = NowNanoseconds();
+    Run(command);
+    return (NowNanoseconds() - start) / 1e6;
+}
+
+bool Verdict(bool met) {
+    return std::printf("%s\n", met ? "met" : "MISSED"), met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(
+            stderr,
+            "usage: bench_processes PROBE-RUVALIS PROBE-BARE RUVALIS-LOOKUP INDEX PREFIX\n");
+        return 2;
+    }
+    const std::string ruvalis = argv[1], bare = argv[2], lookup = argv[3], index = argv[4],
+                      prefix = argv[5];
+    bool all_met = true;
+
+    const int starts = 31;
+    std::vector<double> ours, theirs;
+    RunProbe(ruvalis, false);  // warm the file cache for both
+    RunProbe(bare, false);
+    for (int i = 0; i < starts; ++i) {
+        ours.push_back(RunProbe(ruvalis, false).milliseconds);
+        theirs.push_back(RunProbe(bare, false).milliseconds);
+    }
+    const double start_ratio = Median(ours) / Median(theirs);
+    std::printf(
+        "Start-up to the window shown and idle (median of %d):\n"
+        "  Ruvalis %.1f ms, bare frame with an empty grid %.1f ms: %.3f times; "
+        "goal at most 1.15: ",
+        starts, Median(ours), Median(theirs), start_ratio);
+    all_met &= Verdict(start_ratio <= 1.15);
+
+    std::vector<double> our_peak, their_peak;
+    for (int i = 0; i < 3; ++i) {
+        our_peak.push_back(RunProbe(ruvalis, true).peak_kilobytes);
+        their_peak.push_back(RunProbe(bare, true).peak_kilobytes);
+    }
+    const double peak_ratio = Median(our_peak) / Median(their_peak);
+    std::printf(
+        "Peak memory after listing every record (median of 3):\n"
+        "  Ruvalis %.0f KiB, bare frame filled the plain way %.0f KiB: %.2f times; "
+        "goal below 1: ",
+        Median(our_peak), Median(their_peak), peak_ratio);
+    all_met &= Verdict(peak_ratio < 1);
+
+    const int runs = 40;
+    std::vector<double> tool, grep;
+    const std::vector<std::string> tool_command = {lookup, prefix};
+    const std::vector<std::string> grep_command = {"/bin/grep", "-i", "^" + prefix, index};
+    for (int i = 0; i < runs; ++i) {
+        tool.push_back(TimedMilliseconds(tool_command));
+        grep.push_back(TimedMilliseconds(grep_command));
+    }
+    const double tool_ratio = Median(tool) / Median(grep);
+    std::printf(
+        "ruvalis-lookup %s against grep -i '^%s' over the index file (median of %d):\n"
+        "  ruvalis-lookup %.2f ms, grep %.2f ms: %.2f times; goal at most 1: ",
+        prefix.c_str(), prefix.c_str(), runs, Median(tool), Median(grep), tool_ratio);
+    all_met &= Verdict(tool_ratio <= 1);
+    return all_met ? 0 : 1;
+}

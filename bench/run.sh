@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a bench build: bench/run.sh BUILD-DIRECTORY
+# The build must have been configured with RUVALIS_BENCH=ON over the made-up
+# index (make bench does both). Each figure is printed as a ratio against a
+# baseline measured in the same run.
+set -uo pipefail
+build=$1
+index=$build/bench-index.tsv
+status=0
+
+echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+echo "== Index: $(grep -vc '^#' "$index") made-up records"
+echo
+echo "== 1. Search walk (community filter and matching)"
+"$build/bench/bench_search" --benchmark_min_time=0.5 --benchmark_format=console 2>/dev/null |
+    sed -n '/^Search walk/,$p' || status=1
+echo
+echo "== 2. The window's full listing, diagnostic lines to a pipe and to /dev/null"
+"$build/bench/bench_window" 2>&1 >/dev/null | cat -u || status=1
+{ "$build/bench/bench_window" | cat >/dev/null; } 2>&1 || status=1
+echo
+echo "== 3-5. Start-up, peak memory, ruvalis-lookup against grep"
+"$build/bench/bench_processes" "$build/bench/probe_ruvalis" "$build/bench/probe_bare" \
+    "$build/lookup/ruvalis-lookup" "$index" ma || status=1
+exit $status
