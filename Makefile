@@ -53,6 +53,14 @@ bench:
 	@cmake --build build-bench -j $(JOBS)
 	@$(WITH_DISPLAY) bench/run.sh build-bench
 
+# The libFuzzer targets, built with clang and the sanitizers, FUZZ_SECONDS each.
+fuzz:
+	@tools/install-deps.sh build fuzz
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DRUVALIS_FUZZ=ON -DRUVALIS_TESTS=OFF -DRUVALIS_SANITIZE=address,undefined >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line
+	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
 	rm -rf build build-*
 

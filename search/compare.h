@@ -41,8 +41,8 @@ enum { MATCH = 0, NO_MATCH = 1 };
 // A mix of names makes a branch on each test mispredict, so the tests read a
 // table of character classes and combine with & rather than &&.
 struct CharacterClasses {
-    bool separator[256];
-    bool direction_letter[256];
+    unsigned char separator[256];  // 1 or 0
+    unsigned char direction_letter[256];
     // For screening type words: letters lowered, digits as they are, and
     // every other character (a word boundary) 0.
     unsigned char screen[256];
@@ -61,11 +61,12 @@ constexpr CharacterClasses make_character_classes() {
 
 inline constexpr CharacterClasses character_classes = make_character_classes();
 
-inline bool is_separator(char c) {
+// 1 or 0, to be combined with & and counted with arithmetic.
+inline unsigned is_separator(char c) {
     return character_classes.separator[static_cast<unsigned char>(c)];
 }
 
-inline bool is_direction_letter(char c) {
+inline unsigned is_direction_letter(char c) {
     return character_classes.direction_letter[static_cast<unsigned char>(c)];
 }
 
@@ -96,15 +97,16 @@ inline char char_at(const char* name, std::ptrdiff_t position) {
 // may fall before the first character.
 inline bool find_short_stem(const char* name, std::ptrdiff_t end, char wanted,
                             std::size_t* stem_length) {
-    end -= char_at(name, end) == '.';
+    end -= static_cast<std::ptrdiff_t>(char_at(name, end) == '.');
     const char letter = char_at(name, end);
-    const bool suffix = is_separator(char_at(name, end - 1)) &
-                        (wanted != '\0' ? letter == wanted : is_direction_letter(letter));
+    const unsigned suffix =
+        is_separator(char_at(name, end - 1)) &
+        (wanted != '\0' ? static_cast<unsigned>(letter == wanted) : is_direction_letter(letter));
     if (wanted != '\0' && !suffix) {
         return false;
     }
-    end -= 2 * suffix;
-    end -= is_separator(char_at(name, end));
+    end -= static_cast<std::ptrdiff_t>(2 * suffix);
+    end -= static_cast<std::ptrdiff_t>(is_separator(char_at(name, end)));
     *stem_length = static_cast<std::size_t>(end);
     return true;
 }
@@ -116,15 +118,16 @@ inline bool find_stem(const char* name, const char* direction, std::size_t* stem
         return find_short_stem(name, end, wanted, stem_length);
     }
     // With four characters or more, every position read below exists.
-    end -= name[end - 1] == '.';
+    end -= static_cast<std::ptrdiff_t>(name[end - 1] == '.');
     const char letter = name[end - 1];
-    const bool suffix = is_separator(name[end - 2]) &
-                        (wanted != '\0' ? letter == wanted : is_direction_letter(letter));
+    const unsigned suffix =
+        is_separator(name[end - 2]) &
+        (wanted != '\0' ? static_cast<unsigned>(letter == wanted) : is_direction_letter(letter));
     if (wanted != '\0' && !suffix) {
         return false;
     }
-    end -= 2 * suffix;
-    end -= is_separator(name[end - 1]);
+    end -= static_cast<std::ptrdiff_t>(2 * suffix);
+    end -= static_cast<std::ptrdiff_t>(is_separator(name[end - 1]));
     *stem_length = static_cast<std::size_t>(end);
     return true;
 }

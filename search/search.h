@@ -25,12 +25,15 @@ using StreetTable = const char* const (*)[STREET_FIELDS];
 // Calls on_match(record) for each record of the table that the criteria admit,
 // in table order. A record passes the community filter when its code equals
 // the chosen code exactly: "M" admits Montreal, not Mascouche ("MA") nor
-// McMasterville ("McM"). Text that has no ASCII form admits nothing.
+// McMasterville ("McM"). Text that has no ASCII form admits nothing, nor does
+// a code that no record can have.
 template <typename OnMatch>
 void find_streets(const Criteria& criteria, OnMatch&& on_match, StreetTable table = streets) {
     const std::optional<std::string> street = fold_to_ascii(criteria.street);
     const std::optional<std::string> direction = fold_to_ascii(criteria.direction);
-    if (!street || !direction) {
+    // No code holds a NUL; read as C text, such a code would pass for another.
+    const bool code_usable = criteria.community.find('\0') == std::string::npos;
+    if (!street || !direction || !code_usable) {
         return;
     }
     // The type group is looked up once for the whole walk, not once a record.

@@ -55,6 +55,14 @@ TEST(CommunityFilter, AdmitsOnlyTheExactCode) {
     EXPECT_STREQ(ruvalis::community_name_for_code("McM"), "McMasterville");
 }
 
+// Found by fuzzing: read as C text, "\0\0ri" was the empty code, any community.
+TEST(CommunityFilter, ACodeWithANulAdmitsNothing) {
+    for (const std::string& code :
+         {std::string("\0\0ri", 4), std::string("M\0X", 3), std::string(1, '\0')}) {
+        EXPECT_EQ(Find(InCommunity(code)), Names{}) << code.size();
+    }
+}
+
 TEST(CommunityFilter, CombinesWithTheStreetText) {
     Criteria criteria = Street("emile");
     criteria.community = "McM";

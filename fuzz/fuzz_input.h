@@ -1,0 +1,36 @@
+// Splitting a fuzzer's bytes into the arguments of the code under test.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Reads bytes from the front of the input: one byte at a time, or a piece up
+// to the next 0xFF separator (or the end).
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+
+    std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+
+    std::string Piece() {
+        std::string piece;
+        while (m_at < m_size && m_data[m_at] != 0xFF) {
+            piece += static_cast<char>(m_data[m_at++]);
+        }
+        if (m_at < m_size) {
+            ++m_at;  // the separator
+        }
+        return piece;
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+};
+
+// A type index a caller can pass: any negative value, or a group of the table.
+inline int TypeIndexFrom(std::uint8_t byte) {
+    return static_cast<int>(byte % 20) - 3;  // -3 .. 16
+}
