@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t community = input.Byte();
     // Either a real code (most of the time) or raw bytes.
     if (community < 200) {
-        criteria.community = community % 81 == 80 ? "" : communities[community % 81][COMMUNITY_CODE];
+        criteria.community =
+            community % 81 == 80 ? "" : communities[community % 81][COMMUNITY_CODE];
     } else {
         criteria.community = input.Piece();
     }
@@ -24,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     long previous = -1;
     ruvalis::find_streets(criteria, [&](StreetRecord& record) {
         const long row = &record - streets;
-        if (row <= previous || (!criteria.community.empty() &&
-                                std::strcmp(record[STREET_COMMUNITY], criteria.community.c_str()))) {
+        if (row <= previous ||
+            (!criteria.community.empty() &&
+             std::strcmp(record[STREET_COMMUNITY], criteria.community.c_str()))) {
             std::abort();
         }
         previous = row;

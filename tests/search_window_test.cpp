@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,24 +233,52 @@ TEST_F(SearchWindow, EachSearchShowsItsFirstRow) {
     EXPECT_EQ(y, 0);
 }
 
-TEST_F(SearchWindow, BadInputAUserCanGiveEndsSoundly) {
+// What a user can put into the controls: nothing crashes or stalls, text
+// without an ASCII form lists nothing, and the lists at their empty item or
+// at no selection leave their criterion open.
+TEST_F(SearchWindow, BadInputTableEndsSoundly) {
+    auto* type = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_TYPE_ENTRY));
+    auto* direction = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_DIR_ENTRY));
+    auto* community = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_COMMUNITY_ENTRY));
     std::string chinese;
     for (int i = 0; i < 2000; ++i) {
         chinese += "街道";
     }
-    const wxString texts[] = {
-        wxString(10000, 'a'),        wxString("at\tlas"),
-        wxString("atlas\n"),         wxString::FromUTF8("\xF0\x9F\x99\x82 atlas"),
-        wxString::FromUTF8(chinese), wxString::FromUTF8("\x01\x02\x1F"),
+    struct Case {
+        const char* what;
+        wxString street;
+        int type, community;  // list positions; -1 for no selection
+        wxString direction;   // put into the read-only list as a program could
+        int rows;             // listed records
+        std::string first;    // the first row's street name
     };
-    for (const wxString& text : texts) {
-        street->ChangeValue(text);
-        EXPECT_EQ(PrintedBy([&] { Search(); }), "") << text.Length();
-        EXPECT_EQ(EmptyRows(), 10);
+    const Case cases[] = {
+        {"100,000 characters pasted", wxString(100000, 'a'), -1, -1, "", 0, ""},
+        {"the pasted text after a real name", "atlas" + wxString(100000, ' '), -1, -1, "", 0, ""},
+        {"a tab", "at\tlas", -1, -1, "", 0, ""},
+        {"a newline", "atlas\n", -1, -1, "", 0, ""},
+        {"control characters", wxString::FromUTF8("\x01\x02\x1B\x7F"), -1, -1, "", 0, ""},
+        {"emoji", wxString::FromUTF8("\xF0\x9F\x99\x82 atlas"), -1, -1, "", 0, ""},
+        {"CJK", wxString::FromUTF8(chinese), -1, -1, "", 0, ""},
+        {"accents fold", wxString::FromUTF8("\xC3\xA0tlas"), -1, -1, "", 1, "ATLAS, RUE"},
+        {"direction of several characters", "100", -1, -1, "EST", 1, "100e AV. E."},
+        {"direction lower case", "100", -1, -1, "est", 0, ""},
+        {"every list at its empty item", "atlas", 0, 0, "", 1, "ATLAS, RUE"},
+        {"every list at no selection", "atlas", -1, -1, "", 1, "ATLAS, RUE"},
+        {"all empty, lists at the empty item", "", 0, 0, "", 38, "100e AV."},
+    };
+    for (const Case& c : cases) {
+        street->ChangeValue(c.street);
+        type->SetSelection(c.type);
+        community->SetSelection(c.community);
+        direction->SetSelection(wxNOT_FOUND);
+        direction->ChangeValue(c.direction);
+        const std::string printed = PrintedBy([&] { Search(); });
+        EXPECT_EQ(Occurrences(printed, "\n"), c.rows) << c.what;
+        EXPECT_EQ(grid->GetNumberRows(), std::max(c.rows, 10)) << c.what;
+        EXPECT_EQ(EmptyRows(), std::max(10 - c.rows, 0)) << c.what;
+        EXPECT_EQ(Row(0)[0], c.first) << c.what;
     }
-    street->ChangeValue(wxString::FromUTF8("ATLAS, RUE"));
-    Search();
-    EXPECT_EQ(Row(0)[0], "ATLAS, RUE");
 }
 
 }  // namespace
