@@ -12,7 +12,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WE
 # GUI tests need a display; without one the suite runs under a private Xvfb.
 WITH_DISPLAY = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: all deps build run test sanitize bench fuzz package artwork screenshot format clean
+.PHONY: all deps build run test sanitize bench fuzz package install artwork screenshot format clean
 
 all: build
 
@@ -41,6 +41,18 @@ sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize BUILD_TYPE=Debug \
 	    CMAKE_ARGS="-DRUVALIS_SANITIZE=address,undefined $(CMAKE_ARGS)"
 
+# The Debian package, built optimised: build-package/ruvalis_VERSION_ARCH.deb
+package:
+	@tools/install-deps.sh build package
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DRUVALIS_TESTS=OFF -DRUVALIS_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -B . >/dev/null && ls -1 $(CURDIR)/build-package/ruvalis_*.deb
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
 # Benchmarks, optimised, over a made-up index of the full index's size: the
 # index is written first, then the build is configured to compile it in.
 bench:
@@ -60,6 +72,17 @@ fuzz:
 	    -DRUVALIS_FUZZ=ON -DRUVALIS_TESTS=OFF -DRUVALIS_SANITIZE=address,undefined >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# Redraws the pictures in app/art.
+artwork:
+	@tools/install-deps.sh build artwork
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) --target artwork
+
+# A picture of the window: SHOT=screenshot.png
+SHOT ?= screenshot.png
+screenshot: build
+	@tools/screenshot.sh $(SHOT) $(BUILD)/app/ruvalis
 
 clean:
 	rm -rf build build-*

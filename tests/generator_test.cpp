@@ -40,7 +40,7 @@ GeneratorRun Generate(const std::string& index_text) {
     const int raw = std::system(command.c_str());
     GeneratorRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(base + "/errors"),
                      std::ifstream(base + "/out.cpp").good()};
-    std::system(("rm -rf " + base).c_str());
+    EXPECT_EQ(std::system(("rm -rf " + base).c_str()), 0);
     if (run.errors.rfind(base + "/index.tsv:", 0) == 0) {
         run.errors = "index.tsv:" + run.errors.substr(base.size() + 11);
     }

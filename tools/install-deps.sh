@@ -10,7 +10,7 @@ declare -A groups=(
             desktop-file-utils appstream man-db dpkg-dev lintian"
     [bench]="libbenchmark-dev hyperfine valgrind"
     [fuzz]="clang libclang-rt-14-dev"
-    [package]="dpkg-dev file lintian"
+    [package]="dpkg-dev lintian"
     [artwork]="libcairo2-dev fonts-dejavu-core"
 )
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and checks the installed tree: the files,
+# the desktop entry and the AppStream metainfo against their validators, the
+# manual pages through man, the icons' sizes, and the installed tool.
+#   install_test.sh BUILD-DIRECTORY
+set -u
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+id=invalid.ruvalis.Ruvalis
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+expected="bin/ruvalis
+bin/ruvalis-lookup
+share/applications/$id.desktop
+share/doc/ruvalis/changelog.gz
+share/doc/ruvalis/copyright
+share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/256x256/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/64x64/apps/$id.png
+share/man/man1/ruvalis-lookup.1.gz
+share/man/man1/ruvalis.1.gz
+share/metainfo/$id.metainfo.xml"
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$(echo "$expected" | LC_ALL=C sort)" ] || fail "installed files differ:
+$(diff <(echo "$expected" | LC_ALL=C sort) <(echo "$installed"))"
+
+desktop=$prefix/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
+grep -qx "Exec=ruvalis" "$desktop" && grep -qx "Icon=$id" "$desktop" || fail "Exec or Icon line"
+grep -q "^Comment\[fr\]=" "$desktop" || fail "no French comment"
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+    fail "appstreamcli validate: $out"
+
+for page in ruvalis ruvalis-lookup; do
+    text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>"$prefix/man.err") ||
+        fail "man -l $page failed"
+    [ ! -s "$prefix/man.err" ] || fail "man warns about $page: $(cat "$prefix/man.err")"
+    echo "$text" | grep -q "^NAME" || fail "$page renders no NAME section"
+done
+
+for size in 48 64 128 256; do
+    dimensions=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    [ "$dimensions" = "${size}x${size}" ] || fail "the $size icon is $dimensions"
+done
+
+[ "$("$prefix/bin/ruvalis-lookup" atlas)" = "$(printf 'ATLAS, RUE\t48\tF-15\tMontreal')" ] ||
+    fail "the installed ruvalis-lookup does not find ATLAS, RUE"
+echo "PASS"

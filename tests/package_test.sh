@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks its control fields, its
+# file list and lintian's verdict.
+#   package_test.sh BUILD-DIRECTORY VERSION
+set -u
+build=$1 version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(tail -n 5 "$work/cpack.log")"
+deb=$(ls "$work"/ruvalis_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package was written"
+field() { dpkg-deb -f "$deb" "$1"; }
+
+[ "$(field Package)" = ruvalis ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
+[ "$(field Section)" = utils ] && [ "$(field Priority)" = optional ] || fail "Section or Priority"
+field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer: $(field Maintainer)"
+field Homepage | grep -q '^https://' || fail "Homepage"
+[ -n "$(field Installed-Size)" ] || fail "no Installed-Size"
+[ "$(field Description | wc -l)" -ge 4 ] || fail "no extended description"
+# Dependencies are computed from the binaries, not listed by hand.
+depends=$(field Depends)
+for library in libc6 libwxgtk3.2-1 libwxbase3.2-1; do
+    echo "$depends" | grep -q "\b$library (>= " || fail "Depends lacks $library: $depends"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $2, $6}' | LC_ALL=C sort)
+for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
+    ./usr/share/applications/invalid.ruvalis.Ruvalis.desktop \
+    ./usr/share/metainfo/invalid.ruvalis.Ruvalis.metainfo.xml \
+    ./usr/share/icons/hicolor/48x48/apps/invalid.ruvalis.Ruvalis.png \
+    ./usr/share/man/man1/ruvalis.1.gz ./usr/share/man/man1/ruvalis-lookup.1.gz \
+    ./usr/share/doc/ruvalis/copyright ./usr/share/doc/ruvalis/changelog.gz; do
+    echo "$files" | grep -qx "root/root $path" || fail "$path is missing or not root's"
+done
+[ "$(echo "$files" | wc -l)" -eq 12 ] || fail "unexpected files: $files"
+
+dpkg-deb -x "$deb" "$work/tree"
+readelf -S "$work/tree/usr/bin/ruvalis" | grep -q '\.debug_info' && fail "ruvalis is not stripped"
+
+if command -v lintian >/dev/null; then
+    lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
+        fail "lintian reports errors: $(grep '^E:' "$work/lintian.log")"
+fi
+echo "PASS"
