@@ -221,6 +221,25 @@ TEST_F(SearchWindow, EditedCellsLastUntilTheNextSearch) {
     EXPECT_EQ(grid->GetCellValue(0, 1), "48");
 }
 
+// Return while a cell's editor is open searches like Return anywhere else;
+// the rows under the editor go, and the editor with them.
+TEST_F(SearchWindow, ReturnWhileEditingACellRunsOneSearch) {
+    Search();
+    grid->SetFocus();
+    grid->SetGridCursor(5, 0);
+    PumpEvents(50);
+    grid->EnableCellEditControl();
+    PumpEvents(50);
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    Press('x');
+    street->ChangeValue("atlas");
+    const std::string printed = PrintedBy([&] { Press(WXK_RETURN); });
+    EXPECT_EQ(printed, atlas_line);
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"ATLAS, RUE", "48", "F-15", "Montreal"}));
+    EXPECT_EQ(EmptyRows(), 9);
+}
+
 TEST_F(SearchWindow, EachSearchShowsItsFirstRow) {
     Search();
     grid->MakeCellVisible(37, 0);
