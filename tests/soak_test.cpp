@@ -17,6 +17,14 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so the process grows by
+// design; under it, LeakSanitizer checks the same session for leaks instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memory_measurable = false;
+#else
+constexpr bool memory_measurable = true;
+#endif
+
 long ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
@@ -67,8 +75,10 @@ TEST(Soak, AThousandSearchesKeepNothingAndLoseNothing) {
     });
     const long after_thousand = ResidentBytes();
     EXPECT_EQ(mismatches, 0);
-    EXPECT_LE(after_thousand - after_ten, 1024 * 1024)
-        << "after 10 searches " << after_ten << " bytes, after 1,000 " << after_thousand;
+    if (memory_measurable) {
+        EXPECT_LE(after_thousand - after_ten, 1024 * 1024)
+            << "after 10 searches " << after_ten << " bytes, after 1,000 " << after_thousand;
+    }
     EXPECT_EQ(grid->GetNumberRows(), 10);  // the last query, 1000 % 6 == 4: "vaucluse"
     EXPECT_EQ(grid->GetCellValue(2, 0), "VAUCLUSE, RUE DU");
     EXPECT_EQ(grid->GetCellValue(3, 0), "");
