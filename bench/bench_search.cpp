@@ -69,13 +69,16 @@ void Walk(benchmark::State& state, const ruvalis::Criteria& criteria) {
     state.counters["matches"] = static_cast<double>(matches);
 }
 
-// Keeps each run's time so the summary can set it against the baseline.
+// Keeps each benchmark's time, the median of its repetitions when it has
+// several, so the summary can set it against the baseline.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            nanoseconds[run.benchmark_name()] =
-                run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9;
+            if (run.aggregate_name.empty() || run.aggregate_name == "median") {
+                nanoseconds[run.run_name.function_name] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const double baseline = reporter.nanoseconds["baseline"];
-    std::printf("\nSearch walk over %d records; baseline %.0f ns a pass, %.2f ns a record\n",
+    std::printf("\nSearch walk over %d records (medians); baseline %.0f ns a pass, %.2f ns a record\n",
                 records, baseline, baseline / records);
     std::printf("%-20s %12s %10s %10s %8s  %s\n", "query", "ns/search", "ns/record", "x baseline",
                 "goal", "");

@@ -12,7 +12,8 @@ echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d
 echo "== Index: $(grep -vc '^#' "$index") made-up records"
 echo
 echo "== 1. Search walk (community filter and matching)"
-"$build/bench/bench_search" --benchmark_min_time=0.5 --benchmark_format=console 2>/dev/null |
+"$build/bench/bench_search" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null |
     sed -n '/^Search walk/,$p' || status=1
 echo
 echo "== 2. The window's full listing, diagnostic lines to a pipe and to /dev/null"
