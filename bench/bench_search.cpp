@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const double baseline = reporter.nanoseconds["baseline"];
-    std::printf("\nSearch walk over %d records (medians); baseline %.0f ns a pass, %.2f ns a record\n",
-                records, baseline, baseline / records);
+    std::printf(
+        "\nSearch walk over %d records (medians); baseline %.0f ns a pass, %.2f ns a record\n",
+        records, baseline, baseline / records);
     std::printf("%-20s %12s %10s %10s %8s  %s\n", "query", "ns/search", "ns/record", "x baseline",
                 "goal", "");
     bool all_met = true;
