@@ -90,46 +90,37 @@ inline char char_at(const char* name, std::ptrdiff_t position) {
     return position > 0 ? name[position - 1] : '\0';
 }
 
-// Finds the length of the stem: the name without its final ".", its direction
-// suffix and one separator. Answers false when the direction asked for is
-// missing.
-// The same steps for names of fewer than four characters, where a position
-// may fall before the first character.
-inline bool find_short_stem(const char* name, std::ptrdiff_t end, char wanted,
-                            std::size_t* stem_length) {
-    end -= static_cast<std::ptrdiff_t>(char_at(name, end) == '.');
-    const char letter = char_at(name, end);
+// The steps that find the stem, on the name's characters as `at` gives them
+// (1-based positions).
+template <typename CharAt>
+bool stem_steps(CharAt at, std::ptrdiff_t end, char wanted, std::size_t* stem_length) {
+    end -= static_cast<std::ptrdiff_t>(at(end) == '.');
+    const char letter = at(end);
     const unsigned suffix =
-        is_separator(char_at(name, end - 1)) &
+        is_separator(at(end - 1)) &
         (wanted != '\0' ? static_cast<unsigned>(letter == wanted) : is_direction_letter(letter));
     if (wanted != '\0' && !suffix) {
         return false;
     }
     end -= static_cast<std::ptrdiff_t>(2 * suffix);
-    end -= static_cast<std::ptrdiff_t>(is_separator(char_at(name, end)));
+    end -= static_cast<std::ptrdiff_t>(is_separator(at(end)));
     *stem_length = static_cast<std::size_t>(end);
     return true;
 }
 
+// Finds the length of the stem: the name without its final ".", its direction
+// suffix and one separator. Answers false when the direction asked for is
+// missing.
 inline bool find_stem(const char* name, const char* direction, std::size_t* stem_length) {
-    auto end = static_cast<std::ptrdiff_t>(std::strlen(name));
-    const char wanted = direction[0];
+    const auto end = static_cast<std::ptrdiff_t>(std::strlen(name));
     if (end < 4) {
-        return find_short_stem(name, end, wanted, stem_length);
+        // A position read may fall before the first character.
+        return stem_steps([name](std::ptrdiff_t position) { return char_at(name, position); }, end,
+                          direction[0], stem_length);
     }
-    // With four characters or more, every position read below exists.
-    end -= static_cast<std::ptrdiff_t>(name[end - 1] == '.');
-    const char letter = name[end - 1];
-    const unsigned suffix =
-        is_separator(name[end - 2]) &
-        (wanted != '\0' ? static_cast<unsigned>(letter == wanted) : is_direction_letter(letter));
-    if (wanted != '\0' && !suffix) {
-        return false;
-    }
-    end -= static_cast<std::ptrdiff_t>(2 * suffix);
-    end -= static_cast<std::ptrdiff_t>(is_separator(name[end - 1]));
-    *stem_length = static_cast<std::size_t>(end);
-    return true;
+    // With four characters or more, every position read exists.
+    return stem_steps([name](std::ptrdiff_t position) { return name[position - 1]; }, end,
+                      direction[0], stem_length);
 }
 
 // A type word ends the stem when the stem's last characters are the word,
