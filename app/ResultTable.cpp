@@ -23,10 +23,6 @@ bool ResultTable::IsCell(int row, int col) const {
     return row >= 0 && static_cast<size_t>(row) < m_rows.size() && col >= 0 && col < COLUMNS;
 }
 
-bool ResultTable::IsEmptyCell(int row, int col) {
-    return GetValue(row, col).empty();
-}
-
 wxString ResultTable::GetValue(int row, int col) {
     if (!IsCell(row, col)) {
         return wxString();

@@ -25,7 +25,6 @@ public:
 
     int GetNumberRows() override;
     int GetNumberCols() override;
-    bool IsEmptyCell(int row, int col) override;
     wxString GetValue(int row, int col) override;
     void SetValue(int row, int col, const wxString& value) override;
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -84,6 +85,18 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Measures ours and theirs alternately, so that both meet the same state of
+// the machine, and answers the median of each.
+template <typename Ours, typename Theirs>
+std::pair<double, double> AlternatingMedians(int rounds, Ours ours, Theirs theirs) {
+    std::vector<double> our_values, their_values;
+    for (int i = 0; i < rounds; ++i) {
+        our_values.push_back(ours());
+        their_values.push_back(theirs());
+    }
+    return {Median(our_values), Median(their_values)};
+}
+
 double TimedMilliseconds(const std::vector<std::string>& command) {
     const long long start = NowNanoseconds();
     Run(command);
@@ -108,47 +121,41 @@ int main(int argc, char** argv) {
     bool all_met = true;
 
     const int starts = 31;
-    std::vector<double> ours, theirs;
     RunProbe(ruvalis, false);  // warm the file cache for both
     RunProbe(bare, false);
-    for (int i = 0; i < starts; ++i) {
-        ours.push_back(RunProbe(ruvalis, false).milliseconds);
-        theirs.push_back(RunProbe(bare, false).milliseconds);
-    }
-    const double start_ratio = Median(ours) / Median(theirs);
+    const auto [our_start, their_start] = AlternatingMedians(
+        starts, [&] { return RunProbe(ruvalis, false).milliseconds; },
+        [&] { return RunProbe(bare, false).milliseconds; });
+    const double start_ratio = our_start / their_start;
     std::printf(
         "Start-up to the window shown and idle (median of %d):\n"
         "  Ruvalis %.1f ms, bare frame with an empty grid %.1f ms: %.3f times; "
         "goal at most 1.15: ",
-        starts, Median(ours), Median(theirs), start_ratio);
+        starts, our_start, their_start, start_ratio);
     all_met &= Verdict(start_ratio <= 1.15);
 
-    std::vector<double> our_peak, their_peak;
-    for (int i = 0; i < 3; ++i) {
-        our_peak.push_back(RunProbe(ruvalis, true).peak_kilobytes);
-        their_peak.push_back(RunProbe(bare, true).peak_kilobytes);
-    }
-    const double peak_ratio = Median(our_peak) / Median(their_peak);
+    const auto [our_peak, their_peak] = AlternatingMedians(
+        3, [&] { return static_cast<double>(RunProbe(ruvalis, true).peak_kilobytes); },
+        [&] { return static_cast<double>(RunProbe(bare, true).peak_kilobytes); });
+    const double peak_ratio = our_peak / their_peak;
     std::printf(
         "Peak memory after listing every record (median of 3):\n"
         "  Ruvalis %.0f KiB, bare frame filled the plain way %.0f KiB: %.2f times; "
         "goal below 1: ",
-        Median(our_peak), Median(their_peak), peak_ratio);
+        our_peak, their_peak, peak_ratio);
     all_met &= Verdict(peak_ratio < 1);
 
     const int runs = 40;
-    std::vector<double> tool, grep;
     const std::vector<std::string> tool_command = {lookup, prefix};
     const std::vector<std::string> grep_command = {"/bin/grep", "-i", "^" + prefix, index};
-    for (int i = 0; i < runs; ++i) {
-        tool.push_back(TimedMilliseconds(tool_command));
-        grep.push_back(TimedMilliseconds(grep_command));
-    }
-    const double tool_ratio = Median(tool) / Median(grep);
+    const auto [tool, grep] = AlternatingMedians(
+        runs, [&] { return TimedMilliseconds(tool_command); },
+        [&] { return TimedMilliseconds(grep_command); });
+    const double tool_ratio = tool / grep;
     std::printf(
         "ruvalis-lookup %s against grep -i '^%s' over the index file (median of %d):\n"
         "  ruvalis-lookup %.2f ms, grep %.2f ms: %.2f times; goal at most 1: ",
-        prefix.c_str(), prefix.c_str(), runs, Median(tool), Median(grep), tool_ratio);
+        prefix.c_str(), prefix.c_str(), runs, tool, grep, tool_ratio);
     all_met &= Verdict(tool_ratio <= 1);
     return all_met ? 0 : 1;
 }

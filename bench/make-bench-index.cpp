@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ascii.h"
+#include "atlas_order.h"
 #include "gazetteer.h"
 
 namespace {
@@ -133,20 +134,6 @@ std::string MakeName(Random& random, int* direction_budget) {
     return proper + (random.Chance(0.001) ? "," : ", ") + Pick(random, french_tails);
 }
 
-// The atlas's order of names: case ignored; space, hyphen, comma, period and
-// apostrophe before digits, digits before letters; a prefix first.
-int Rank(char c) {
-    static const std::string punctuation = " -,.'";
-    const auto at = punctuation.find(c);
-    return at != std::string::npos ? static_cast<int>(at)
-                                   : 10 + ruvalis::ascii_lower(static_cast<unsigned char>(c));
-}
-
-bool NameBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Rank(x) < Rank(y); });
-}
-
 struct Record {
     std::string name, code, page, grid;
 };
@@ -225,7 +212,7 @@ int main() {
     Random random;
     int direction_budget = 156;
 
-    std::set<std::string, bool (*)(const std::string&, const std::string&)> names(NameBefore);
+    std::set<std::string, bool (*)(std::string_view, std::string_view)> names(atlas_name_before);
     while (static_cast<int>(names.size()) < DISTINCT_NAMES) {
         names.insert(MakeName(random, &direction_budget));
     }

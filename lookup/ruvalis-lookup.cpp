@@ -23,6 +23,19 @@ enum ExitStatus { FOUND = 0, NOT_FOUND = 1, TROUBLE = 2 };
 
 const char* const program = "ruvalis-lookup";
 
+// The canonical words of the type list, separated by commas; with a line
+// break, one line every six words.
+std::string StreetTypeWords(const std::string& line_break = "") {
+    std::string words;
+    for (int row = 0; street_types[row][STREET_TYPE_CANONICAL] != nullptr; ++row) {
+        if (row > 0) {
+            words += !line_break.empty() && row % 6 == 0 ? "," + line_break : ", ";
+        }
+        words += street_types[row][STREET_TYPE_CANONICAL];
+    }
+    return words;
+}
+
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: %s [--type WORD] [--dir LETTER] [--community NAME] [STREET...]\n"
@@ -33,21 +46,15 @@ void PrintUsage(std::FILE* out) {
                  "name, page, grid reference and community, separated by tabs.\n"
                  "\n"
                  "  --type WORD       a street type, case ignored:\n"
-                 "                    ",
-                 program);
-    for (int row = 0; street_types[row][STREET_TYPE_CANONICAL] != nullptr; ++row) {
-        std::fprintf(out, "%s%s", row > 0 ? (row % 6 == 0 ? ",\n                    " : ", ") : "",
-                     street_types[row][STREET_TYPE_CANONICAL]);
-    }
-    std::fprintf(out,
-                 "\n"
+                 "                    %s\n"
                  "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
                  "  --community NAME  a community's full name or code, case ignored (below)\n"
                  "  --help            this text\n"
                  "\n"
                  "Exit status: 0 when a street matched, 1 when none did, 2 on a bad argument.\n"
                  "\n"
-                 "Communities (code, name):\n");
+                 "Communities (code, name):\n",
+                 program, StreetTypeWords("\n                    ").c_str());
     for (int row = 0; communities[row][COMMUNITY_NAME] != nullptr; ++row) {
         std::fprintf(out, "  %-4s %s\n", communities[row][COMMUNITY_CODE],
                      communities[row][COMMUNITY_NAME]);
@@ -58,15 +65,6 @@ void PrintUsage(std::FILE* out) {
 int BadArgument(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", program, message.c_str());
     return TROUBLE;
-}
-
-// The canonical words of the type list, for an error message.
-std::string StreetTypeWords() {
-    std::string words;
-    for (int row = 0; street_types[row][STREET_TYPE_CANONICAL] != nullptr; ++row) {
-        words += (row > 0 ? ", " : "") + std::string(street_types[row][STREET_TYPE_CANONICAL]);
-    }
-    return words;
 }
 
 // The argument folded like a search text, so "Montréal" names Montreal.

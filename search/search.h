@@ -2,13 +2,13 @@
 // rule, for every record from the first to the terminator.
 #pragma once
 
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "compare.h"
 #include "fold.h"
 #include "gazetteer.h"
+#include "tables.h"
 
 namespace ruvalis {
 
@@ -41,8 +41,7 @@ void find_streets(const Criteria& criteria, OnMatch&& on_match, StreetTable tabl
     const char* const code = criteria.community.c_str();
     const bool any_community = code[0] == '\0';
     for (StreetTable record = table; (*record)[STREET_NAME] != nullptr; ++record) {
-        const char* const record_code = (*record)[STREET_COMMUNITY];
-        if (!any_community && (record_code[0] != code[0] || std::strcmp(record_code, code) != 0)) {
+        if (!any_community && !same_code((*record)[STREET_COMMUNITY], code)) {
             continue;
         }
         if (compare_detail::compare_in_group((*record)[STREET_NAME], street->c_str(), group,

@@ -16,8 +16,7 @@ bool equals_nocase(std::string_view text, const char* word) {
 
 const char* community_name_for_code(const char* code) {
     for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
-        const char* entry_code = (*entry)[COMMUNITY_CODE];
-        if (entry_code[0] == code[0] && std::strcmp(entry_code, code) == 0) {
+        if (same_code((*entry)[COMMUNITY_CODE], code)) {
             return (*entry)[COMMUNITY_NAME];
         }
     }

@@ -1,9 +1,16 @@
 // Lookups in the community and street-type tables.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 namespace ruvalis {
+
+// True when two community codes are the same, case counting. The first bytes
+// go first: most codes differ there, and the call to strcmp is saved.
+inline bool same_code(const char* a, const char* b) {
+    return a[0] == b[0] && std::strcmp(a, b) == 0;
+}
 
 // The full name of the first community whose code equals code exactly, case
 // counting; nullptr when no community has that code.

@@ -1,26 +1,17 @@
 // The index generator: what it refuses, how it says so, and what it writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "gazetteer.h"
 #include "index_line.h"
+#include "process.h"
 
 extern const char* const tricky_streets[][STREET_FIELDS];
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct GeneratorRun {
     int status;
@@ -37,10 +28,9 @@ GeneratorRun Generate(const std::string& index_text) {
     std::ofstream(base + "/out.cpp") << "// stale output of an earlier run\n";
     const std::string command = std::string(GENERATE_INDEX) + " " + base + "/index.tsv " + base +
                                 "/out.cpp >/dev/null 2>" + base + "/errors";
-    const int raw = std::system(command.c_str());
-    GeneratorRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(base + "/errors"),
+    GeneratorRun run{RunShell(command), ReadFile(base + "/errors"),
                      std::ifstream(base + "/out.cpp").good()};
-    EXPECT_EQ(std::system(("rm -rf " + base).c_str()), 0);
+    EXPECT_EQ(RunShell("rm -rf " + base), 0);
     if (run.errors.rfind(base + "/index.tsv:", 0) == 0) {
         run.errors = "index.tsv:" + run.errors.substr(base.size() + 11);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ascii.h"
+#include "atlas_order.h"
 #include "gazetteer.h"
 #include "tables.h"
 
@@ -26,27 +27,6 @@ std::vector<std::string> Record(int row) {
         fields.push_back(streets[row][field] ? streets[row][field] : "(null)");
     }
     return fields;
-}
-
-// The atlas's order of names: case ignored; space, hyphen, comma, period and
-// apostrophe in that order, then digits, then letters; a name that begins a
-// longer one comes first.
-int Rank(char c) {
-    static const std::string punctuation = " -,.'";
-    const auto at = punctuation.find(c);
-    if (at != std::string::npos) {
-        return static_cast<int>(at);
-    }
-    return 10 + ruvalis::ascii_lower(static_cast<unsigned char>(c));
-}
-
-bool NameBefore(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        if (Rank(*a) != Rank(*b)) {
-            return Rank(*a) < Rank(*b);
-        }
-    }
-    return *a == '\0' && *b != '\0';
 }
 
 TEST(SampleIndex, FirstLastAndTerminator) {
@@ -83,7 +63,7 @@ TEST(SampleIndex, RecordsStandInTheAtlasOrderWithDuplicatesKept) {
     for (int row = 1; streets[row][STREET_NAME] != nullptr; ++row) {
         const char* before = streets[row - 1][STREET_NAME];
         const char* name = streets[row][STREET_NAME];
-        EXPECT_FALSE(NameBefore(name, before)) << before << " / " << name;
+        EXPECT_FALSE(atlas_name_before(name, before)) << before << " / " << name;
         if (std::strcmp(before, name) == 0) {
             EXPECT_LE(ruvalis::ascii_strnicmp(streets[row - 1][STREET_COMMUNITY],
                                               streets[row][STREET_COMMUNITY], 4),
@@ -99,11 +79,11 @@ TEST(SampleIndex, RecordsStandInTheAtlasOrderWithDuplicatesKept) {
 }
 
 TEST(SampleIndex, OrderRuleReadsAsTheAtlasDoes) {
-    EXPECT_TRUE(NameBefore("ADELARD-PERRAULT, RUE", "ADELARD, RUE"));
-    EXPECT_TRUE(NameBefore("ALFRED CRESCENT, RUE", "ALFRED-BERNIER, RUE"));
-    EXPECT_TRUE(NameBefore("100e AV.", "10e AV."));
-    EXPECT_TRUE(NameBefore("10e AV.", "10e AV. N"));
-    EXPECT_FALSE(NameBefore("McDUFF, RUE", "MARSHALL, AV."));
+    EXPECT_TRUE(atlas_name_before("ADELARD-PERRAULT, RUE", "ADELARD, RUE"));
+    EXPECT_TRUE(atlas_name_before("ALFRED CRESCENT, RUE", "ALFRED-BERNIER, RUE"));
+    EXPECT_TRUE(atlas_name_before("100e AV.", "10e AV."));
+    EXPECT_TRUE(atlas_name_before("10e AV.", "10e AV. N"));
+    EXPECT_FALSE(atlas_name_before("McDUFF, RUE", "MARSHALL, AV."));
 }
 
 }  // namespace

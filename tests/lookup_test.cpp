@@ -1,12 +1,10 @@
 // ruvalis-lookup as a user runs it: options, output, exit status, bad values.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "process.h"
 
 namespace {
 
@@ -16,13 +14,6 @@ struct Result {
     std::string err;
 };
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the tool with arguments already quoted for the shell (sh).
 Result Lookup(const std::string& arguments, std::string out = "") {
     if (out.empty()) {
@@ -31,9 +22,9 @@ Result Lookup(const std::string& arguments, std::string out = "") {
     const std::string err = testing::TempDir() + "lookup.err";
     const std::string command =
         std::string(RUVALIS_LOOKUP) + " " + arguments + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
+    const int status = RunShell(command);
     const bool device = out.rfind("/dev/", 0) == 0;  // /dev/full reads back endless zeros
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, device ? "" : ReadAll(out), ReadAll(err)};
+    return {status, device ? "" : ReadFile(out), ReadFile(err)};
 }
 
 const std::string atlas_row = "ATLAS, RUE\t48\tF-15\tMontreal\n";

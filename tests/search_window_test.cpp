@@ -59,13 +59,7 @@ protected:
         frame->FindWindow(ID_SEARCH)->GetEventHandler()->ProcessEvent(click);
     }
 
-    std::vector<std::string> Row(int row) {
-        std::vector<std::string> cells;
-        for (int col = 0; col < 4; ++col) {
-            cells.push_back(grid->GetCellValue(row, col).ToStdString());
-        }
-        return cells;
-    }
+    std::vector<std::string> Row(int row) { return GridRow(grid, row); }
 
     int EmptyRows() {
         int empty = 0;

@@ -26,13 +26,7 @@ protected:
     }
     wxGrid* Grid() { return Find<wxGrid>(ID_RESULT_GRID); }
 
-    std::vector<std::string> Row(int row) {
-        std::vector<std::string> cells;
-        for (int col = 0; col < 4; ++col) {
-            cells.push_back(Grid()->GetCellValue(row, col).ToStdString());
-        }
-        return cells;
-    }
+    std::vector<std::string> Row(int row) { return GridRow(Grid(), row); }
 
     RuvalisFrame* frame = nullptr;
 };

@@ -27,6 +27,10 @@ std::string hex_byte(unsigned char byte) {
 std::string find_bad_byte(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
+        const bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+        if (byte <= 0x7F && !control) {
+            continue;
+        }
         const std::string where = " at column " + std::to_string(i + 1);
         if (byte > 0x7F) {
             return "byte " + hex_byte(byte) + where + " is not 7-bit ASCII" +
@@ -35,9 +39,7 @@ std::string find_bad_byte(std::string_view line) {
         if (byte == '\r') {
             return "carriage return" + where + " (save the file with Unix line endings)";
         }
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-            return "control character " + hex_byte(byte) + where;
-        }
+        return "control character " + hex_byte(byte) + where;
     }
     return {};
 }

@@ -29,3 +29,11 @@ std::string PixelsOf(const wxBitmap& bitmap) {
     return std::string(reinterpret_cast<const char*>(image.GetData()),
                        static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
 }
+
+std::vector<std::string> GridRow(wxGrid* grid, int row) {
+    std::vector<std::string> cells;
+    for (int col = 0; col < grid->GetNumberCols(); ++col) {
+        cells.push_back(grid->GetCellValue(row, col).ToStdString());
+    }
+    return cells;
+}

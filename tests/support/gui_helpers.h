@@ -1,7 +1,11 @@
 // Helpers for the in-process window tests.
 #pragma once
 
+#include <wx/grid.h>
 #include <wx/wx.h>
+
+#include <string>
+#include <vector>
 
 #include "Ruvalis.h"
 
@@ -16,3 +20,6 @@ void CloseWindow(wxWindow* window);
 
 // The pixels of a bitmap, for comparing pictures.
 std::string PixelsOf(const wxBitmap& bitmap);
+
+// The four cells of a grid row, as text.
+std::vector<std::string> GridRow(wxGrid* grid, int row);
