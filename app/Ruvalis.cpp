@@ -1,8 +1,10 @@
 #include "Ruvalis.h"
 
 #include <cstdio>
+#include <vector>
 
-#include "ListLook.h"
+#include "CellEditor.h"
+#include "NativeControls.h"
 #include "ResultTable.h"
 #include "Ruvalis_wdr.h"
 #include "gazetteer.h"
@@ -30,6 +32,48 @@ const ResultColumn result_columns[ResultTable::COLUMNS] = {
 
 const char* const publisher_notice =
     "Street index of the Ruvalis road atlas of Montreal and surroundings.";
+
+// The column labels in the largest font, no larger than the grid's own, in
+// which each label fits its column: "Grid Reference" is wider than its 100
+// pixels in the toolkit's bold label font.
+void FitColumnLabels(wxGrid* grid) {
+    const int margin = 6;  // the label's inset from its column's edges, both sides
+    wxFont font = grid->GetLabelFont();
+    const auto fits = [grid, &font] {
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            int width = 0, height = 0;
+            grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr,
+                                &font);
+            if (width + margin > grid->GetColSize(col)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const double smallest = 6;
+    while (!fits() && font.GetFractionalPointSize() > smallest) {
+        font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
+    }
+    grid->SetLabelFont(font);
+}
+
+// Each caption names the field under it, for screen readers. The toolkit
+// links a caption to the next control that takes the keyboard in the order
+// the controls were made, and the layout makes the four captions before the
+// four fields; moving each caption just ahead of its field links it right
+// and leaves the keyboard's order as it is.
+void NameFieldsByCaptions(wxWindow* panel, wxWindow* const (&fields)[4]) {
+    std::vector<wxWindow*> captions;
+    for (wxWindow* child : panel->GetChildren()) {
+        if (child->GetId() == ID_TEXT) {
+            captions.push_back(child);
+        }
+    }
+    for (std::size_t i = 0; i < captions.size() && i < 4; ++i) {
+        captions[i]->MoveBeforeInTabOrder(fields[i]);
+        SetAccessibleName(fields[i], captions[i]->GetLabel());
+    }
+}
 
 }  // namespace
 
@@ -60,6 +104,7 @@ wxBEGIN_EVENT_TABLE(RuvalisFrame, wxFrame)
     EVT_MENU(wxID_ABOUT, RuvalisFrame::OnAbout)
     EVT_MENU(wxID_EXIT, RuvalisFrame::OnQuit)
     EVT_CLOSE(RuvalisFrame::OnCloseWindow)
+    EVT_GRID_TABBING(RuvalisFrame::OnGridTab)
 wxEND_EVENT_TABLE()
 
 RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -68,18 +113,25 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     wxPanel* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(650, 520),
                                  wxTAB_TRAVERSAL, "toppanel");
     SetIcon(wxIcon(Glass_xpm));
-    StyleDropDownLists();
     panel->SetSizer(Ruvalis(panel, true, true));
 
-    m_headerBitmap = static_cast<wxStaticBitmap*>(FindWindow(ID_STATICBITMAP));
-    m_streetEntry = static_cast<wxTextCtrl*>(FindWindow(ID_STREET_ENTRY));
-    m_typeEntry = static_cast<wxComboBox*>(FindWindow(ID_TYPE_ENTRY));
-    m_dirEntry = static_cast<wxComboBox*>(FindWindow(ID_DIR_ENTRY));
-    m_communityEntry = static_cast<wxComboBox*>(FindWindow(ID_COMMUNITY_ENTRY));
-    m_searchButton = static_cast<wxBitmapButton*>(FindWindow(ID_SEARCH));
-    m_resultGrid = static_cast<wxGrid*>(FindWindow(ID_RESULT_GRID));
+    m_headerBitmap = wxStaticCast(FindWindow(ID_STATICBITMAP), wxStaticBitmap);
+    m_streetEntry = wxStaticCast(FindWindow(ID_STREET_ENTRY), wxTextCtrl);
+    m_typeEntry = wxStaticCast(FindWindow(ID_TYPE_ENTRY), wxComboBox);
+    m_dirEntry = wxStaticCast(FindWindow(ID_DIR_ENTRY), wxComboBox);
+    m_communityEntry = wxStaticCast(FindWindow(ID_COMMUNITY_ENTRY), wxComboBox);
+    m_searchButton = wxStaticCast(FindWindow(ID_SEARCH), wxBitmapButton);
+    m_resultGrid = wxStaticCast(FindWindow(ID_RESULT_GRID), wxGrid);
 
-    m_headerBitmap->SetBitmap(RuvalisHeader(ID_BITMAP_MTL));
+    // The Montreal banner and the button face, sharp on a screen scaled to 200% too.
+    m_headerBitmap->SetBitmap(RuvalisHeaderBundle(ID_BITMAP_MTL));
+    m_searchButton->SetBitmapLabel(SearchButtonBundle(0));
+    FitButtonFace(m_searchButton);
+    SetAccessibleName(m_searchButton, _("Search"));
+    for (wxComboBox* list : {m_typeEntry, m_dirEntry, m_communityEntry}) {
+        FitDropDownList(list);
+    }
+    NameFieldsByCaptions(panel, {m_streetEntry, m_typeEntry, m_dirEntry, m_communityEntry});
 
     LoadStreetTypes();
     LoadCommunities();
@@ -93,6 +145,15 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
 
     ClearResults();
     m_resultGrid->AppendRows(RESULT_ROWS_SHOWN);
+    // Tab leaves the grid (OnGridTab sees to it from any cell, not only the
+    // last); a text too long for its cell ends in "...", in place of running
+    // over its neighbour, and the cell's editor still shows it whole.
+    m_resultGrid->SetTabBehaviour(wxGrid::Tab_Leave);
+    m_resultGrid->SetDefaultCellFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
+    FitColumnLabels(m_resultGrid);
+    m_resultGrid->RegisterDataType(wxGRID_VALUE_STRING, new wxGridCellStringRenderer,
+                                   new CellEditor(m_resultGrid));
+    ExposeGridToScreenReaders(m_resultGrid, _("Results"));
 
     SetMinSize(size);
     SetMaxSize(size);
@@ -153,6 +214,18 @@ void RuvalisFrame::OnAbout(wxCommandEvent&) {
 }
 
 void RuvalisFrame::OnClick(wxCommandEvent&) {
+    RunSearch();
+}
+
+void RuvalisFrame::OnChar(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_RETURN) {
+        event.Skip();
+        return;
+    }
+    RunSearch();
+}
+
+void RuvalisFrame::RunSearch() {
     ruvalis::Criteria criteria;
     criteria.street = m_streetEntry->GetValue().utf8_string();
     criteria.type_index = m_typeEntry->GetCurrentSelection() - 1;
@@ -175,16 +248,14 @@ void RuvalisFrame::OnClick(wxCommandEvent&) {
     }
     // Each search's listing starts at its first row.
     m_resultGrid->Scroll(0, 0);
+    GridContentChanged(m_resultGrid);
     // The diagnostic lines are buffered when standard output is not a
     // terminal; they are all out by the time the search is done.
     std::fflush(stdout);
 }
 
-void RuvalisFrame::OnChar(wxKeyEvent& event) {
-    if (event.GetKeyCode() != WXK_RETURN) {
-        event.Skip();
-        return;
-    }
-    wxCommandEvent search(wxEVT_BUTTON, ID_SEARCH);
-    OnClick(search);
+void RuvalisFrame::OnGridTab(wxGridEvent& event) {
+    m_resultGrid->DisableCellEditControl();
+    m_resultGrid->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                             : wxNavigationKeyEvent::IsForward);
 }

@@ -37,8 +37,15 @@ public:
     // Return anywhere in the window runs a search and goes no further; every
     // other key, the keypad's Enter included, goes on to the focused control.
     void OnChar(wxKeyEvent& event);
+    // Tab and Shift+Tab in the results go on to the next or previous
+    // control, as everywhere else in the window, not from cell to cell.
+    void OnGridTab(wxGridEvent& event);
 
 private:
+    // The search pass: reads the criteria from the controls and lists every
+    // matching street of the index in the grid.
+    void RunSearch();
+
     // Set once by the constructor; the window tree owns the controls.
     wxStaticBitmap* m_headerBitmap;
     wxTextCtrl* m_streetEntry;

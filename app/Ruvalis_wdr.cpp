@@ -135,6 +135,19 @@ wxBitmap RuvalisHeader(unsigned int index) {
     }
 }
 
+wxBitmapBundle RuvalisHeaderBundle(unsigned int index) {
+    static const unsigned char montreal_2x[] = {
+#include "banner-mtl-2x.inc"
+    };
+    static_assert(sizeof montreal_2x == 4 * BANNER_WIDTH * BANNER_HEIGHT * 3);
+
+    if (index != ID_BITMAP_MTL) {
+        return wxBitmapBundle(RuvalisHeader(index));
+    }
+    return wxBitmapBundle::FromBitmaps(
+        RuvalisHeader(index), PictureBitmap(montreal_2x, 2 * BANNER_WIDTH, 2 * BANNER_HEIGHT));
+}
+
 wxBitmap SearchButton(unsigned int index) {
     static const unsigned char face[] = {
 #include "search-button.inc"
@@ -145,4 +158,17 @@ wxBitmap SearchButton(unsigned int index) {
         return wxNullBitmap;
     }
     return PictureBitmap(face, BUTTON_WIDTH, BUTTON_HEIGHT);
+}
+
+wxBitmapBundle SearchButtonBundle(unsigned int index) {
+    static const unsigned char face_2x[] = {
+#include "search-button-2x.inc"
+    };
+    static_assert(sizeof face_2x == 4 * BUTTON_WIDTH * BUTTON_HEIGHT * 3);
+
+    if (index != 0) {
+        return wxBitmapBundle();
+    }
+    return wxBitmapBundle::FromBitmaps(SearchButton(0),
+                                       PictureBitmap(face_2x, 2 * BUTTON_WIDTH, 2 * BUTTON_HEIGHT));
 }

@@ -2,6 +2,7 @@
 // of its controls, and the compiled-in artwork.
 #pragma once
 
+#include <wx/bmpbndl.h>
 #include <wx/wx.h>
 
 // Window identifiers
@@ -31,3 +32,9 @@ wxBitmap RuvalisHeader(unsigned int index);
 
 // The face of the search button for index 0; wxNullBitmap otherwise.
 wxBitmap SearchButton(unsigned int index);
+
+// The same pictures as bundles for screens scaled to 200%: the Montreal
+// banner and the button face hold a 2x drawing as well, the other banners
+// their 1x picture only; an empty bundle for an index with no picture.
+wxBitmapBundle RuvalisHeaderBundle(unsigned int index);
+wxBitmapBundle SearchButtonBundle(unsigned int index);

@@ -124,25 +124,69 @@ void draw_mark(cairo_t* cr) {
     draw_text(cr, "RUVALIS", 44, 36, 17, CAIRO_FONT_WEIGHT_BOLD, {1, 1, 1});
 }
 
-struct Banner {
-    const char* file;
-    const char* region;
-    const char* subtitle;
+// The largest font size, at most `largest`, at which the text is no wider
+// than `width`.
+double fitting_size(cairo_t* cr, const char* text, cairo_font_weight_t weight, double largest,
+                    double width) {
+    cairo_select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL, weight);
+    double size = largest;
+    cairo_set_font_size(cr, size);
+    while (text_width(cr, text) > width) {
+        size -= 0.5;
+        cairo_set_font_size(cr, size);
+    }
+    return size;
+}
+
+// A picture drawn in the coordinates of its 1x size, at scale 1 or 2: the
+// 2x picture is the same drawing with twice the pixels, for screens that
+// scale the desktop by 200%.
+struct Canvas {
+    cairo_surface_t* surface;
+    cairo_t* cr;
 };
 
-void draw_banner(const std::string& directory, const Banner& banner) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 612, 220);
-    cairo_t* cr = cairo_create(surface);
-    paint_white(cr);
+Canvas open_canvas(int width, int height, int scale) {
+    Canvas canvas;
+    canvas.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
+    canvas.cr = cairo_create(canvas.surface);
+    cairo_scale(canvas.cr, scale, scale);
+    paint_white(canvas.cr);
+    return canvas;
+}
+
+void save_canvas(Canvas canvas, const std::string& path) {
+    cairo_destroy(canvas.cr);
+    cairo_surface_write_to_png(canvas.surface, path.c_str());
+    cairo_surface_destroy(canvas.surface);
+}
+
+// The file name of a picture at a scale: "banner-mtl.png", "banner-mtl@2x.png".
+std::string picture_path(const std::string& directory, const std::string& stem, int scale) {
+    return directory + "/" + stem + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".png";
+}
+
+struct Banner {
+    const char* stem;
+    const char* region;
+    const char* subtitle;
+    bool at_2x;  // only the banner the window shows is drawn at 2x as well
+};
+
+// The texts stay left of the glass, whose rim starts at x = 412.
+const double BANNER_TEXT_WIDTH = 380;
+
+void draw_banner(const std::string& directory, const Banner& banner, int scale) {
+    const Canvas canvas = open_canvas(612, 220, scale);
+    cairo_t* cr = canvas.cr;
     draw_mark(cr);
-    cairo_select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    double size = 58;
-    cairo_set_font_size(cr, size);
-    while (text_width(cr, banner.region) > 380) {
-        cairo_set_font_size(cr, --size);
-    }
-    draw_text(cr, banner.region, 14, 128, size, CAIRO_FONT_WEIGHT_BOLD, {0, 0, 0});
-    draw_text(cr, banner.subtitle, 17, 160, 17, CAIRO_FONT_WEIGHT_NORMAL, {0.15, 0.15, 0.15});
+    const double region_size =
+        fitting_size(cr, banner.region, CAIRO_FONT_WEIGHT_BOLD, 58, BANNER_TEXT_WIDTH);
+    draw_text(cr, banner.region, 14, 128, region_size, CAIRO_FONT_WEIGHT_BOLD, {0, 0, 0});
+    const double subtitle_size =
+        fitting_size(cr, banner.subtitle, CAIRO_FONT_WEIGHT_NORMAL, 17, BANNER_TEXT_WIDTH);
+    draw_text(cr, banner.subtitle, 17, 160, subtitle_size, CAIRO_FONT_WEIGHT_NORMAL,
+              {0.15, 0.15, 0.15});
     set_colour(cr, {0.72, 0.11, 0.13});
     cairo_rectangle(cr, 17, 176, 150, 3);
     cairo_fill(cr);
@@ -152,15 +196,12 @@ void draw_banner(const std::string& directory, const Banner& banner) {
     cairo_set_font_size(cr, 25);
     draw_text(cr, "Ruvalis", 488 - text_width(cr, "Ruvalis") / 2, 93, 25, CAIRO_FONT_WEIGHT_BOLD,
               {0.10, 0.17, 0.38}, CAIRO_FONT_SLANT_ITALIC);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(surface, (directory + "/" + banner.file).c_str());
-    cairo_surface_destroy(surface);
+    save_canvas(canvas, picture_path(directory, banner.stem, scale));
 }
 
-void draw_search_button(const std::string& directory) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 87, 35);
-    cairo_t* cr = cairo_create(surface);
-    paint_white(cr);
+void draw_search_button(const std::string& directory, int scale) {
+    const Canvas canvas = open_canvas(87, 35, scale);
+    cairo_t* cr = canvas.cr;
     // A soft shadow along the bottom and the right side.
     for (int i = 3; i >= 1; --i) {
         const double shade = 1.0 - 0.09 * (4 - i);
@@ -178,9 +219,7 @@ void draw_search_button(const std::string& directory) {
     cairo_set_font_size(cr, 15);
     draw_text(cr, "Search", 42.5 - text_width(cr, "Search") / 2, 22, 15, CAIRO_FONT_WEIGHT_NORMAL,
               {0.1, 0.1, 0.1});
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(surface, (directory + "/search-button.png").c_str());
-    cairo_surface_destroy(surface);
+    save_canvas(canvas, picture_path(directory, "search-button", scale));
 }
 
 // A soft shadow that the glass casts on the white ground, down and to the right.
@@ -200,16 +239,11 @@ void draw_shadow(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void draw_icon(const std::string& directory, int size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
-    cairo_t* cr = cairo_create(surface);
-    paint_white(cr);
+    const Canvas canvas = open_canvas(size, size, 1);
     const double r = size * 0.29;
-    draw_shadow(cr, size * 0.38, size * 0.38, r);
-    draw_glass(cr, size * 0.38, size * 0.38, r);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(surface,
-                               (directory + "/glass-" + std::to_string(size) + ".png").c_str());
-    cairo_surface_destroy(surface);
+    draw_shadow(canvas.cr, size * 0.38, size * 0.38, r);
+    draw_glass(canvas.cr, size * 0.38, size * 0.38, r);
+    save_canvas(canvas, directory + "/glass-" + std::to_string(size) + ".png");
 }
 
 }  // namespace
@@ -221,18 +255,22 @@ int main(int argc, char** argv) {
     }
     const std::string directory = argv[1];
     const Banner banners[] = {
-        {"banner-tor.png", "TORONTO", "and the Greater Toronto Area \xC2\xB7 Street Index"},
-        {"banner-van.png", "VANCOUVER",
-         "Greater Vancouver and the Lower Mainland \xC2\xB7 Street Index"},
-        {"banner-mtl.png",
+        {"banner-tor", "TORONTO", "and the Greater Toronto Area \xC2\xB7 Street Index", false},
+        {"banner-van", "VANCOUVER",
+         "Greater Vancouver and the Lower Mainland \xC2\xB7 Street Index", false},
+        {"banner-mtl",
          "MONTR\xC3\x89"
          "AL",
-         "et ses environs \xC2\xB7 R\xC3\xA9pertoire des rues"},
+         "et ses environs \xC2\xB7 R\xC3\xA9pertoire des rues", true},
     };
     for (const Banner& banner : banners) {
-        draw_banner(directory, banner);
+        draw_banner(directory, banner, 1);
+        if (banner.at_2x) {
+            draw_banner(directory, banner, 2);
+        }
     }
-    draw_search_button(directory);
+    draw_search_button(directory, 1);
+    draw_search_button(directory, 2);
     for (const int size : {48, 64, 128, 256}) {
         draw_icon(directory, size);
     }

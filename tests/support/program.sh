@@ -1,8 +1,9 @@
 # Shell helpers for the tests that drive the built program in a real window.
-# Source it; needs DISPLAY, xdotool and wm-close (WM_CLOSE names its path).
+# Source it with RUVALIS (the program) and WM_ASK (the wm-ask helper) set;
+# needs DISPLAY and xdotool.
 
-# Starts the program with its standard output in $1 and any arguments after;
-# sets PROGRAM_PID and WINDOW.
+# Starts the program with its standard output in $1, its standard error in
+# $1.err and any further arguments; sets PROGRAM_PID and WINDOW.
 start_program() {
     local output=$1
     shift
@@ -18,9 +19,9 @@ start_program() {
     fail "no window titled Ruvalis appeared"
 }
 
-# Closes the window as a window manager would and answers the exit status.
+# Closes the window as the close box does and answers the exit status.
 close_program() {
-    "$WM_CLOSE" "$WINDOW"
+    "$WM_ASK" close "$WINDOW"
     for _ in $(seq 1 100); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || break
         sleep 0.05
@@ -30,6 +31,16 @@ close_program() {
         fail "the program did not end when its window was closed"
     fi
     wait "$PROGRAM_PID"
+}
+
+# Waits until the file holds exactly the expected text.
+expect_file() {
+    local file=$1 expected=$2
+    for _ in $(seq 1 100); do
+        [ "$(cat "$file")" = "$expected" ] && return 0
+        sleep 0.05
+    done
+    fail "$file held [$(cat "$file")], expected [$expected]"
 }
 
 fail() {
