@@ -1,14 +1,38 @@
 #include "ResultTable.h"
 
 #include <algorithm>
+#include <string>
 
-ResultTable::ResultTable(int rows) : m_rows(rows > 0 ? rows : 0, Row{}) {}
+#include "tables.h"
 
-void ResultTable::SetRow(int row, const char* name, const char* page, const char* grid,
-                         const char* community) {
+namespace {
+
+// The index field each column shows.
+const StreetField column_fields[ResultTable::COLUMNS] = {STREET_NAME, STREET_PAGE, STREET_GRID,
+                                                         STREET_COMMUNITY};
+
+}  // namespace
+
+ResultTable::ResultTable(int rows) : m_rows(rows > 0 ? rows : 0) {}
+
+void ResultTable::SetRecord(int row, const StreetRecord& record) {
     if (IsCell(row, 0)) {
-        m_rows[row] = Row{{name, page, grid, community}};
+        m_rows[row] = Row{&record, nullptr};
     }
+}
+
+void ResultTable::SetTexts(int row, const char* name, const char* page, const char* grid,
+                           const char* community) {
+    if (!IsCell(row, 0)) {
+        return;
+    }
+    const auto text = [](const char* given) { return std::string(given ? given : ""); };
+    Texts texts;
+    texts[STREET_NAME] = text(name);
+    texts[STREET_COMMUNITY] = text(community);
+    texts[STREET_PAGE] = text(page);
+    texts[STREET_GRID] = text(grid);
+    m_rows[row] = Row{nullptr, std::make_unique<Texts>(std::move(texts))};
 }
 
 int ResultTable::GetNumberRows() {
@@ -23,6 +47,13 @@ bool ResultTable::IsCell(int row, int col) const {
     return row >= 0 && static_cast<size_t>(row) < m_rows.size() && col >= 0 && col < COLUMNS;
 }
 
+const char* ResultTable::Field(const Row& row, StreetField field) const {
+    if (row.record != nullptr) {
+        return (*row.record)[field];
+    }
+    return row.texts != nullptr ? (*row.texts)[field].c_str() : nullptr;
+}
+
 wxString ResultTable::GetValue(int row, int col) {
     if (!IsCell(row, col)) {
         return wxString();
@@ -33,8 +64,15 @@ wxString ResultTable::GetValue(int row, int col) {
             return edit->second;
         }
     }
-    const char* text = m_rows[row].text[col];
-    return text != nullptr ? wxString::FromAscii(text) : wxString();
+    const char* text = Field(m_rows[row], column_fields[col]);
+    if (text == nullptr) {
+        return wxString();
+    }
+    if (col == COMMUNITY_COL) {
+        text = ruvalis::community_display_name(text);
+    }
+    // The index and the tables hold 7-bit ASCII only.
+    return wxString::FromAscii(text);
 }
 
 void ResultTable::SetValue(int row, int col, const wxString& value) {
@@ -44,12 +82,14 @@ void ResultTable::SetValue(int row, int col, const wxString& value) {
 }
 
 void ResultTable::Clear() {
-    std::fill(m_rows.begin(), m_rows.end(), Row{});
+    for (Row& row : m_rows) {
+        row = Row{};
+    }
     m_edits.clear();
 }
 
 bool ResultTable::AppendRows(size_t count) {
-    m_rows.resize(m_rows.size() + count, Row{});
+    m_rows.resize(m_rows.size() + count);
     Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, static_cast<int>(count));
     return true;
 }

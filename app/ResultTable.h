@@ -1,16 +1,22 @@
 // The data behind the results grid.
 //
-// Each row keeps the four texts it shows as pointers into the constant
-// tables, never as copies, so that listing the whole index costs four
-// pointers a row. A cell the user edits keeps its new text until its row is
+// A row that a search lists keeps one pointer to its record of the street
+// index, never a copy, so listing the whole index costs a pointer a row; the
+// index is constant data that outlives every row. A row given as texts keeps
+// copies of them. A cell the user edits keeps its new text until its row is
 // deleted, which every search does.
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <wx/grid.h>
+
+#include "gazetteer.h"
 
 class ResultTable : public wxGridTableBase {
 public:
@@ -18,10 +24,12 @@ public:
 
     explicit ResultTable(int rows);
 
-    // Fills an existing row. The texts must outlive the row, as the constant
-    // tables do; a null text shows as an empty cell.
-    void SetRow(int row, const char* name, const char* page, const char* grid,
-                const char* community);
+    // Fills an existing row with a record of the street index.
+    void SetRecord(int row, const StreetRecord& record);
+    // Fills an existing row with copies of the texts; a null text shows as an
+    // empty cell. The community is a code, shown as its community's name.
+    void SetTexts(int row, const char* name, const char* page, const char* grid,
+                  const char* community);
 
     int GetNumberRows() override;
     int GetNumberCols() override;
@@ -36,11 +44,17 @@ public:
     void SetColLabelValue(int col, const wxString& label) override;
 
 private:
+    // The four fields in the index's order (name, community code, page, grid
+    // reference); absent ones empty.
+    using Texts = std::array<std::string, STREET_FIELDS>;
+
     struct Row {
-        const char* text[COLUMNS];
+        const StreetRecord* record = nullptr;
+        std::unique_ptr<Texts> texts;  // when the row was given texts instead
     };
 
     bool IsCell(int row, int col) const;
+    const char* Field(const Row& row, StreetField field) const;
     void Notify(int message, int first, int second = -1);
 
     std::vector<Row> m_rows;

@@ -1,5 +1,6 @@
 #include "Ruvalis.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -75,6 +76,27 @@ void NameFieldsByCaptions(wxWindow* panel, wxWindow* const (&fields)[4]) {
     }
 }
 
+// The control after (or before) `control` among its siblings that take the
+// keyboard, round from the last to the first, as Tab goes. The grid's own
+// Tab_Leave asks the toolkit for the next control, which GTK answers from
+// wherever its focus is inside the grid: the grid's own window, say.
+wxWindow* NeighbourInTabOrder(wxWindow* control, bool forward) {
+    std::vector<wxWindow*> stops;
+    for (wxWindow* sibling : control->GetParent()->GetChildren()) {
+        if (sibling == control ||
+            (sibling->IsShown() && sibling->IsEnabled() && sibling->AcceptsFocusFromKeyboard())) {
+            stops.push_back(sibling);
+        }
+    }
+    const std::size_t at = std::find(stops.begin(), stops.end(), control) - stops.begin();
+    return stops[(at + (forward ? 1 : stops.size() - 1)) % stops.size()];
+}
+
+// The diagnostic line of a listed row; a null text prints as empty.
+void WriteDiagnosticLine(const char* name, const char* page, const char* community) {
+    std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "", community ? community : "");
+}
+
 }  // namespace
 
 StreetApp::StreetApp() {}
@@ -84,14 +106,17 @@ StreetApp::~StreetApp() {}
 // The base class's OnInit is left out on purpose: it would parse the command
 // line, and this program takes no arguments and prints nothing about them.
 bool StreetApp::OnInit() {
-    RuvalisFrame* frame = new RuvalisFrame(nullptr, wxID_ANY, "Ruvalis", wxPoint(20, 20),
-                                           wxSize(650, 520), wxDEFAULT_FRAME_STYLE);
-    frame->Show(true);
+    CreateMainWindow()->Show(true);
     return true;
 }
 
 int StreetApp::OnExit() {
     return 0;
+}
+
+RuvalisFrame* CreateMainWindow() {
+    return new RuvalisFrame(nullptr, wxID_ANY, "Ruvalis", wxPoint(20, 20), wxSize(650, 520),
+                            wxDEFAULT_FRAME_STYLE);
 }
 
 wxBEGIN_EVENT_TABLE(RuvalisFrame, wxFrame)
@@ -136,11 +161,12 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     LoadStreetTypes();
     LoadCommunities();
 
-    // West is "O" (ouest), as the index writes it.
+    // An empty item, then N, S, E and O: west is "O" (ouest), as the index writes it.
     m_dirEntry->Clear();
     m_dirEntry->SetValue(wxEmptyString);
-    for (const char* direction : {"", "N", "S", "E", "O"}) {
-        m_dirEntry->Append(direction);
+    m_dirEntry->Append(wxEmptyString);
+    for (const char* letter = ruvalis::direction_letters; *letter != '\0'; ++letter) {
+        m_dirEntry->Append(wxString(*letter));
     }
 
     ClearResults();
@@ -191,12 +217,17 @@ void RuvalisFrame::ClearResults() {
 
 void RuvalisFrame::AppendResult(const char* name, const char* page, const char* grid,
                                 const char* community) {
-    std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "", community ? community : "");
+    WriteDiagnosticLine(name, page, community);
     m_resultGrid->AppendRows(1);
-    const char* full_name = community ? ruvalis::community_name_for_code(community) : nullptr;
-    static_cast<ResultTable*>(m_resultGrid->GetTable())
-        ->SetRow(m_resultGrid->GetNumberRows() - 1, name, page, grid,
-                 full_name ? full_name : community);
+    wxStaticCast(m_resultGrid->GetTable(), ResultTable)
+        ->SetTexts(m_resultGrid->GetNumberRows() - 1, name, page, grid, community);
+}
+
+void RuvalisFrame::AppendRecord(const StreetRecord& record) {
+    WriteDiagnosticLine(record[STREET_NAME], record[STREET_PAGE], record[STREET_COMMUNITY]);
+    m_resultGrid->AppendRows(1);
+    wxStaticCast(m_resultGrid->GetTable(), ResultTable)
+        ->SetRecord(m_resultGrid->GetNumberRows() - 1, record);
 }
 
 void RuvalisFrame::OnQuit(wxCommandEvent&) {
@@ -238,10 +269,8 @@ void RuvalisFrame::RunSearch() {
     // One repaint when the pass ends, however many rows it lists.
     wxGridUpdateLocker repaintOnce(m_resultGrid);
     ClearResults();
-    ruvalis::find_streets(criteria, [this](StreetRecord& record) {
-        AppendResult(record[STREET_NAME], record[STREET_PAGE], record[STREET_GRID],
-                     record[STREET_COMMUNITY]);
-    });
+    ruvalis::find_streets(criteria, streets,
+                          [this](const StreetRecord& record) { AppendRecord(record); });
     const int rows = m_resultGrid->GetNumberRows();
     if (rows < RESULT_ROWS_SHOWN) {
         m_resultGrid->AppendRows(RESULT_ROWS_SHOWN - rows);
@@ -256,6 +285,5 @@ void RuvalisFrame::RunSearch() {
 
 void RuvalisFrame::OnGridTab(wxGridEvent& event) {
     m_resultGrid->DisableCellEditControl();
-    m_resultGrid->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
-                                             : wxNavigationKeyEvent::IsForward);
+    NeighbourInTabOrder(m_resultGrid, !event.ShiftDown())->SetFocus();
 }

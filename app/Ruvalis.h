@@ -4,6 +4,8 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
+#include "gazetteer.h"
+
 class StreetApp : public wxApp {
 public:
     StreetApp();
@@ -12,6 +14,12 @@ public:
     bool OnInit() override;
     int OnExit() override;
 };
+
+class RuvalisFrame;
+
+// The main window, made as the application makes it: no parent, titled
+// "Ruvalis", at 20, 20 and 650 by 520. Not yet shown.
+RuvalisFrame* CreateMainWindow();
 
 class RuvalisFrame : public wxFrame {
 public:
@@ -24,8 +32,9 @@ public:
 
     // Restores the columns' widths and labels and deletes every row.
     void ClearResults();
-    // Writes the diagnostic line and appends one row. The texts must outlive
-    // the row, as the constant tables do; a null text shows as an empty cell.
+    // Writes the diagnostic line and appends one row showing copies of the
+    // texts; a null text shows as an empty cell, and the community code as
+    // its community's name.
     void AppendResult(const char* name, const char* page, const char* grid, const char* community);
 
     void OnQuit(wxCommandEvent& event);
@@ -45,6 +54,8 @@ private:
     // The search pass: reads the criteria from the controls and lists every
     // matching street of the index in the grid.
     void RunSearch();
+    // AppendResult for a record of the index, which the row points to.
+    void AppendRecord(const StreetRecord& record);
 
     // Set once by the constructor; the window tree owns the controls.
     wxStaticBitmap* m_headerBitmap;

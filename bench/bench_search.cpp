@@ -63,7 +63,7 @@ void Walk(benchmark::State& state, const ruvalis::Criteria& criteria) {
     long matches = 0;
     for (auto _ : state) {
         matches = 0;
-        ruvalis::find_streets(criteria, [&matches](StreetRecord&) { ++matches; });
+        ruvalis::find_streets(criteria, streets, [&matches](const StreetRecord&) { ++matches; });
         benchmark::DoNotOptimize(matches);
     }
     state.counters["matches"] = static_cast<double>(matches);

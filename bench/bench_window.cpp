@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window: the toolkit did not start (no display?)\n");
         return 1;
     }
-    RuvalisFrame* frame = new RuvalisFrame(nullptr, wxID_ANY, "Ruvalis", wxPoint(20, 20),
-                                           wxSize(650, 520), wxDEFAULT_FRAME_STYLE);
+    RuvalisFrame* frame = CreateMainWindow();
     frame->Show(true);
     wxFrame* plain = new wxFrame(nullptr, wxID_ANY, "Plain", wxPoint(20, 20), wxSize(650, 520));
     wxGrid* plain_grid = MakePlainGrid(plain);

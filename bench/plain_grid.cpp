@@ -30,11 +30,11 @@ void FillPlainGrid(wxGrid* grid) {
         std::printf("[%s] [%s] [%s]\n", name, page, code);
         grid->AppendRows(1);
         const int row = grid->GetNumberRows() - 1;
-        const char* community = ruvalis::community_name_for_code(code);
+        const char* community = ruvalis::community_display_name(code);
         grid->SetCellValue(row, 0, wxString(name, wxConvLibc));
         grid->SetCellValue(row, 1, wxString(page, wxConvLibc));
         grid->SetCellValue(row, 2, grid_reference ? wxString(grid_reference, wxConvLibc) : "");
-        grid->SetCellValue(row, 3, wxString(community ? community : code, wxConvLibc));
+        grid->SetCellValue(row, 3, wxString(community, wxConvLibc));
     }
     std::fflush(stdout);
 }

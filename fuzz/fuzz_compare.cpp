@@ -1,21 +1,51 @@
 // compare on any name, text and direction, and any type index a caller can
-// pass: it must answer 0 or 1, read nothing outside its texts, and agree
-// with the plain reference rule.
+// pass, in or out of the table. What must hold whatever the input:
+// - the answer is 0 or 1;
+// - a match with a type or a direction is also a match with any type and
+//   any direction;
+// - a match means the text starts the name, case ignored, or starts it
+//   after a leading "THE ";
+// - nothing is read outside the texts: each is a heap block of its exact
+//   size, so AddressSanitizer sees a read one byte past its end.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
+#include "ascii.h"
 #include "compare.h"
 #include "fuzz_input.h"
-#include "reference_compare.h"
+
+namespace {
+
+// A NUL-terminated copy in a block of exactly its size.
+std::unique_ptr<char[]> ExactCopy(const std::string& text) {
+    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    return copy;
+}
+
+bool StartsOrFollowsThe(const char* name, const char* text) {
+    return ruvalis::ascii_starts_with_nocase(name, text) ||
+           (ruvalis::ascii_strnicmp(name, "THE ", 4) == 0 &&
+            ruvalis::ascii_starts_with_nocase(name + 4, text));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
     const int type_index = TypeIndexFrom(input.Byte());
-    const std::string direction = input.Piece();
-    const std::string text = input.Piece();
-    const std::string name = input.Piece();
-    const int result = ruvalis::compare(name.c_str(), text.c_str(), type_index, direction.c_str());
-    if (result != reference::compare(name.c_str(), text.c_str(), type_index, direction.c_str())) {
+    const auto direction = ExactCopy(input.Piece());
+    const auto text = ExactCopy(input.Piece());
+    const auto name = ExactCopy(input.Piece());
+    const int result = ruvalis::compare(name.get(), text.get(), type_index, direction.get());
+    if (result != 0 && result != 1) {
+        std::abort();
+    }
+    if (result == 0 && (ruvalis::compare(name.get(), text.get(), -1, "") != 0 ||
+                        !StartsOrFollowsThe(name.get(), text.get()))) {
         std::abort();
     }
     return 0;

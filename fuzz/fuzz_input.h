@@ -1,6 +1,7 @@
 // Splitting a fuzzer's bytes into the arguments of the code under test.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,7 +31,15 @@ private:
     std::size_t m_at = 0;
 };
 
-// A type index a caller can pass: any negative value, or a group of the table.
+// Any type index a caller can pass: negative, a group of the table, past
+// the table's end, and the extremes of int.
 inline int TypeIndexFrom(std::uint8_t byte) {
-    return static_cast<int>(byte % 20) - 3;  // -3 .. 16
+    switch (byte) {
+        case 0xFE:
+            return INT_MAX;
+        case 0xFD:
+            return INT_MIN;
+        default:
+            return static_cast<int>(byte % 40) - 10;  // -10 .. 29; the table has 17 groups
+    }
 }

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     criteria.direction = input.Piece();
     criteria.street = input.Piece();
     long previous = -1;
-    ruvalis::find_streets(criteria, [&](StreetRecord& record) {
+    ruvalis::find_streets(criteria, streets, [&](const StreetRecord& record) {
         const long row = &record - streets;
         if (row <= previous ||
             (!criteria.community.empty() &&

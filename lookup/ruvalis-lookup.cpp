@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ascii.h"
 #include "fold.h"
 #include "gazetteer.h"
 #include "search.h"
@@ -89,10 +90,12 @@ std::string ApplyOption(const std::string& name, const std::string& value, Optio
         options->criteria.type_index = row;
     } else if (name == "--dir") {
         const std::string letter = Folded(value);
-        if (letter.size() != 1 || std::strchr("NSEOnseo", letter[0]) == nullptr) {
+        const char upper =
+            letter.size() == 1 ? static_cast<char>(ruvalis::ascii_upper(letter[0])) : '\0';
+        if (!ruvalis::is_direction_letter(upper)) {
             return "--dir: unknown direction '" + value + "'; valid directions are N, S, E, O";
         }
-        options->criteria.direction = std::string(1, static_cast<char>(letter[0] & ~0x20));
+        options->criteria.direction = std::string(1, upper);
     } else if (name == "--community") {
         const int row = ruvalis::find_community(Folded(value));
         if (row < 0) {
@@ -145,11 +148,10 @@ std::string ParseArguments(int argc, char** argv, Options* options) {
     return {};
 }
 
-void PrintMatch(StreetRecord& record) {
+void PrintMatch(const StreetRecord& record) {
     const char* grid = record[STREET_GRID];
-    const char* community = ruvalis::community_name_for_code(record[STREET_COMMUNITY]);
     std::printf("%s\t%s\t%s\t%s\n", record[STREET_NAME], record[STREET_PAGE], grid ? grid : "",
-                community ? community : record[STREET_COMMUNITY]);
+                ruvalis::community_display_name(record[STREET_COMMUNITY]));
 }
 
 }  // namespace
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? FOUND : TROUBLE;
     }
     long matches = 0;
-    ruvalis::find_streets(options.criteria, [&matches](StreetRecord& record) {
+    ruvalis::find_streets(options.criteria, streets, [&matches](const StreetRecord& record) {
         PrintMatch(record);
         ++matches;
     });

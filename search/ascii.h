@@ -9,8 +9,11 @@
 namespace ruvalis {
 
 constexpr unsigned char ascii_lower(unsigned char c) {
-    // Written without a branch: the matching folds a byte of every record.
     return static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+}
+
+constexpr unsigned char ascii_upper(unsigned char c) {
+    return static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
 }
 
 constexpr bool ascii_is_alnum(unsigned char c) {

@@ -46,9 +46,11 @@ const char* plain_form(char32_t c) {
         const char* plain = latin_plain[c - 0xC0];
         return plain[0] != '\0' ? plain : nullptr;
     }
+    if (c >= 0x2000 && c <= 0x200A) {
+        return " ";  // the typographic spaces, the thin space of French typing among them
+    }
     switch (c) {
         case 0x00A0:  // no-break space
-        case 0x2007:  // figure space
         case 0x202F:  // narrow no-break space, as French typing puts before ":"
             return " ";
         case 0x2018:  // left single quotation mark
@@ -120,6 +122,11 @@ std::optional<std::string> fold_to_ascii(std::string_view utf8) {
             return std::nullopt;
         }
         folded += plain;
+    }
+    // Accents typed alone, with no letter to sit on, are no text the index
+    // can hold: they must not pass for the empty text, which admits every name.
+    if (folded.empty() && !utf8.empty()) {
+        return std::nullopt;
     }
     return folded;
 }

@@ -14,8 +14,9 @@
 namespace ruvalis {
 
 // Folds UTF-8 text to ASCII. Answers nothing when the text holds a character
-// that has no ASCII form, a NUL, or bytes that are not UTF-8: such a text can
-// match no street of the index.
+// that has no ASCII form, a NUL, or bytes that are not UTF-8, or when nothing
+// but combining accents makes it up: such a text can match no street of the
+// index.
 std::optional<std::string> fold_to_ascii(std::string_view utf8);
 
 }  // namespace ruvalis

@@ -1,4 +1,4 @@
-// One search over the street index: the community filter, then the matching
+// One search over a street index: the community filter, then the matching
 // rule, for every record from the first to the terminator.
 #pragma once
 
@@ -20,6 +20,8 @@ struct Criteria {
     std::string community;  // a code of communities; empty means any community
 };
 
+// A street index: records of STREET_FIELDS texts, ended by a record whose
+// street name is null. The program's own is `streets`; tests pass their own.
 using StreetTable = const char* const (*)[STREET_FIELDS];
 
 // Calls on_match(record) for each record of the table that the criteria admit,
@@ -28,7 +30,7 @@ using StreetTable = const char* const (*)[STREET_FIELDS];
 // McMasterville ("McM"). Text that has no ASCII form admits nothing, nor does
 // a code that no record can have.
 template <typename OnMatch>
-void find_streets(const Criteria& criteria, OnMatch&& on_match, StreetTable table = streets) {
+void find_streets(const Criteria& criteria, StreetTable table, OnMatch&& on_match) {
     const std::optional<std::string> street = fold_to_ascii(criteria.street);
     const std::optional<std::string> direction = fold_to_ascii(criteria.direction);
     // No code holds a NUL; read as C text, such a code would pass for another.
@@ -36,16 +38,13 @@ void find_streets(const Criteria& criteria, OnMatch&& on_match, StreetTable tabl
     if (!street || !direction || !code_usable) {
         return;
     }
-    // The type group is looked up once for the whole walk, not once a record.
-    const compare_detail::TypeGroup* const group = compare_detail::type_group(criteria.type_index);
     const char* const code = criteria.community.c_str();
-    const bool any_community = code[0] == '\0';
     for (StreetTable record = table; (*record)[STREET_NAME] != nullptr; ++record) {
-        if (!any_community && !same_code((*record)[STREET_COMMUNITY], code)) {
+        if (code[0] != '\0' && !same_code((*record)[STREET_COMMUNITY], code)) {
             continue;
         }
-        if (compare_detail::compare_in_group((*record)[STREET_NAME], street->c_str(), group,
-                                             direction->c_str()) == 0) {
+        if (compare((*record)[STREET_NAME], street->c_str(), criteria.type_index,
+                    direction->c_str()) == 0) {
             on_match(*record);
         }
     }

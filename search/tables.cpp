@@ -23,6 +23,20 @@ const char* community_name_for_code(const char* code) {
     return nullptr;
 }
 
+const char* community_display_name(const char* code) {
+    const char* name = community_name_for_code(code);
+    return name != nullptr ? name : code;
+}
+
+bool is_community_code(std::string_view code) {
+    for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
+        if (code == (*entry)[COMMUNITY_CODE]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int find_community(std::string_view text) {
     for (int row = 0; communities[row][COMMUNITY_NAME] != nullptr; ++row) {
         if (equals_nocase(text, communities[row][COMMUNITY_NAME]) ||
@@ -40,6 +54,17 @@ int find_street_type(std::string_view text) {
         }
     }
     return -1;
+}
+
+int street_type_count() {
+    static const int count = [] {
+        int rows = 0;
+        while (street_types[rows][STREET_TYPE_CANONICAL] != nullptr) {
+            ++rows;
+        }
+        return rows;
+    }();
+    return count;
 }
 
 }  // namespace ruvalis

@@ -6,15 +6,30 @@
 
 namespace ruvalis {
 
-// True when two community codes are the same, case counting. The first bytes
-// go first: most codes differ there, and the call to strcmp is saved.
+// The direction letters the index writes at the end of names, in the order
+// the direction list offers them: north, south, east and west (ouest).
+inline constexpr char direction_letters[] = "NSEO";
+
+// True when c is one of the direction letters, with its case.
+inline bool is_direction_letter(char c) {
+    return c != '\0' && std::strchr(direction_letters, c) != nullptr;
+}
+
+// True when two community codes are the same, case counting.
 inline bool same_code(const char* a, const char* b) {
-    return a[0] == b[0] && std::strcmp(a, b) == 0;
+    return std::strcmp(a, b) == 0;
 }
 
 // The full name of the first community whose code equals code exactly, case
 // counting; nullptr when no community has that code.
 const char* community_name_for_code(const char* code);
+
+// What the results show for a record's community: the full name of its
+// community, or the code itself when no community has that code.
+const char* community_display_name(const char* code);
+
+// True when some community has exactly this code, case counting.
+bool is_community_code(std::string_view code);
 
 // The row of communities whose full name or code equals text, ignoring ASCII
 // case; -1 when there is none.
@@ -23,5 +38,8 @@ int find_community(std::string_view text);
 // The row of street_types whose canonical word equals text, ignoring ASCII
 // case; -1 when there is none.
 int find_street_type(std::string_view text);
+
+// The number of groups in street_types, before its terminator.
+int street_type_count();
 
 }  // namespace ruvalis

@@ -2,7 +2,10 @@
 // stands on.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ascii.h"
 #include "compare.h"
@@ -156,6 +159,54 @@ TEST(Compare, TextLongerThanAnyNameMatchesNothing) {
     const std::string atlas_and_more = "atlas, rue" + std::string(10000, ' ');
     EXPECT_EQ(compare("ATLAS, RUE", atlas_and_more.c_str(), ANY, ""), 1);
     EXPECT_EQ(compare("ATLAS, RUE", "atlas\t", ANY, ""), 1);
+}
+
+TEST(Compare, ATypeIndexOutsideTheTableMatchesNothing) {
+    for (int type : {17, 18, 63, 64, 1000, INT_MAX}) {
+        EXPECT_EQ(compare("ATLAS, RUE", "", type, ""), 1) << type;
+        EXPECT_EQ(compare("100e AV.", "100", type, ""), 1) << type;
+    }
+    EXPECT_EQ(compare("100e AV.", "", INT_MIN, ""), 0) << "any negative index is any type";
+}
+
+// What holds for any name, text, type and direction, on many made-up names
+// built from the pieces the rule looks at: type words and their look-alikes,
+// direction suffixes, separators and the characters around word boundaries.
+TEST(Compare, PropertiesHoldOnMadeUpNames) {
+    const std::vector<std::string> pieces = {
+        "A",    "V",    "AV",       "AVE",  "AVENUE", "RD", "ROAD", "BOULEVARD", "BLVD", "LN",
+        "LANE", "PARK", "PARKLANE", "VOIE", "ST",     "CH", "PL",   "THE ",      "RUE",  "E",
+        "N",    "O",    "S",        " ",    ".",      "..", ",",    "-",         "'",    "1",
+        "9e",   "av",   "rd",       "Ln",   "x",      "T",  "HE",   "\xC9",      "/",    "0",
+    };
+    const char* const directions[] = {"", "N", "S", "E", "O", "n", "x", ".", " ", "EST"};
+    std::uint64_t state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::size_t>(state >> 33);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string name;
+        for (std::size_t parts = next() % 6; parts > 0; --parts) {
+            name += pieces[next() % pieces.size()];
+        }
+        const std::string text = name.substr(0, next() % (name.size() + 2)) +
+                                 (next() % 4 == 0 ? pieces[next() % pieces.size()] : "");
+        const bool starts = ruvalis::ascii_starts_with_nocase(name.c_str(), text.c_str()) ||
+                            (ruvalis::ascii_strnicmp(name.c_str(), "THE ", 4) == 0 &&
+                             ruvalis::ascii_starts_with_nocase(name.c_str() + 4, text.c_str()));
+        EXPECT_EQ(compare(name.c_str(), text.c_str(), -1, ""), starts ? 0 : 1)
+            << name << " / " << text;
+        for (int type = -2; type < 19; ++type) {
+            for (const char* direction : directions) {
+                const int result = compare(name.c_str(), text.c_str(), type, direction);
+                ASSERT_TRUE(result == 0 || result == 1);
+                if (result == 0) {
+                    ASSERT_TRUE(starts) << name << " / " << text;
+                }
+            }
+        }
+    }
 }
 
 TEST(AsciiComparison, BoundedCaseInsensitiveAndIndependentOfTheLocale) {

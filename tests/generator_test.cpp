@@ -19,20 +19,18 @@ struct GeneratorRun {
     bool output_exists;
 };
 
-// Runs the generator over the given index text in a fresh directory.
+// Runs the generator over the given index text in a fresh directory, over a
+// stale output of an earlier run.
 GeneratorRun Generate(const std::string& index_text) {
-    char directory[] = "/tmp/ruvalis-generator-XXXXXX";
-    EXPECT_NE(mkdtemp(directory), nullptr);
-    const std::string base = directory;
-    std::ofstream(base + "/index.tsv", std::ios::binary) << index_text;
-    std::ofstream(base + "/out.cpp") << "// stale output of an earlier run\n";
-    const std::string command = std::string(GENERATE_INDEX) + " " + base + "/index.tsv " + base +
-                                "/out.cpp >/dev/null 2>" + base + "/errors";
-    GeneratorRun run{RunShell(command), ReadFile(base + "/errors"),
-                     std::ifstream(base + "/out.cpp").good()};
-    EXPECT_EQ(RunShell("rm -rf " + base), 0);
-    if (run.errors.rfind(base + "/index.tsv:", 0) == 0) {
-        run.errors = "index.tsv:" + run.errors.substr(base.size() + 11);
+    ScratchDirectory scratch;
+    std::ofstream(scratch / "index.tsv", std::ios::binary) << index_text;
+    std::ofstream(scratch / "out.cpp") << "// stale output of an earlier run\n";
+    const ProcessResult result =
+        RunProgram({GENERATE_INDEX, scratch / "index.tsv", scratch / "out.cpp"});
+    GeneratorRun run{result.status, result.err, std::ifstream(scratch / "out.cpp").good()};
+    const std::string prefix = scratch / "index.tsv:";
+    if (run.errors.rfind(prefix, 0) == 0) {
+        run.errors = "index.tsv:" + run.errors.substr(prefix.size());
     }
     return run;
 }

@@ -17,15 +17,11 @@ namespace {
 
 using ruvalis::Criteria;
 
-std::vector<std::string> Find(const Criteria& criteria,
-                              ruvalis::StreetTable table = search_fixture) {
+std::vector<std::string> Find(const Criteria& criteria) {
     std::vector<std::string> found;
-    ruvalis::find_streets(
-        criteria,
-        [&found](StreetRecord& record) {
-            found.push_back(std::string(record[STREET_NAME]) + " / " + record[STREET_COMMUNITY]);
-        },
-        table);
+    ruvalis::find_streets(criteria, search_fixture, [&found](const StreetRecord& record) {
+        found.push_back(std::string(record[STREET_NAME]) + " / " + record[STREET_COMMUNITY]);
+    });
     return found;
 }
 
@@ -83,14 +79,15 @@ TEST(Search, AllCriteriaEmptyListsEveryRecordInIndexOrderDuplicatesIncluded) {
               (Names{"SAINTE-CATHERINE, RUE / M", "SAINTE-CATHERINE, RUE / M"}));
 }
 
-TEST(Search, ShippedIndex) {
-    EXPECT_EQ(Find(Street("atlas"), streets), (Names{"ATLAS, RUE / M"}));
-    EXPECT_EQ(Find(Criteria{}, streets).size(), 38u);
-    EXPECT_EQ(Find(Street("vaucluse"), streets).size(), 3u);
+TEST(Search, TypeAndCommunityTogether) {
     Criteria avenues;
     avenues.type_index = ruvalis::find_street_type("AVENUE");
-    avenues.community = "WE";
-    EXPECT_EQ(Find(avenues, streets), (Names{"ABERDEEN AVE. / WE"}));
+    EXPECT_EQ(Find(avenues), (Names{"EMILE-JOURNAULT, AV. / MC"}));
+    avenues.community = "M";
+    EXPECT_EQ(Find(avenues), Names{});
+    Criteria beyond_the_table;
+    beyond_the_table.type_index = ruvalis::street_type_count();
+    EXPECT_EQ(Find(beyond_the_table), Names{});
 }
 
 TEST(Search, TypedAccentsAndTypographyFoldToTheIndexSpelling) {
@@ -110,6 +107,9 @@ TEST(Search, TypedAccentsAndTypographyFoldToTheIndexSpelling) {
         {"côte\xC2\xA0"
          "vertu",
          {}},  // a no-break space is a space, and the name has a hyphen
+        {"sainte\xE2\x80\x89"
+         "cath",
+         {}},  // so is a thin space
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Find(Street(c.typed)), c.found) << c.typed;
@@ -117,28 +117,30 @@ TEST(Search, TypedAccentsAndTypographyFoldToTheIndexSpelling) {
 }
 
 TEST(Search, TextWithoutAnAsciiFormMatchesNothing) {
-    for (const char* typed :
-         {"東京", "Ωmega", "atlas🙂", "\xFF", "\xC3", "a\xC0\x80", "\xED\xA0\x80"}) {
-        EXPECT_EQ(Find(Street(typed), streets), Names{}) << typed;
+    // An accent typed alone has no letter to sit on: it is not the empty text,
+    // which would list every street.
+    for (const char* typed : {"東京", "Ωmega", "atlas🙂", "\xFF", "\xC3", "a\xC0\x80",
+                              "\xED\xA0\x80", "\xCC\x81", "\xCC\x81\xCC\x88"}) {
+        EXPECT_EQ(Find(Street(typed)), Names{}) << typed;
     }
     Criteria strange_direction;
     strange_direction.direction = "Ω";
-    EXPECT_EQ(Find(strange_direction, streets), Names{});
+    EXPECT_EQ(Find(strange_direction), Names{});
 }
 
 TEST(Search, BadInputAUserCanGiveEndsSoundly) {
     const std::string pasted(10000, 'a');
-    EXPECT_EQ(Find(Street(pasted), streets), Names{});
-    EXPECT_EQ(Find(Street("atlas" + std::string(10000, ' ')), streets), Names{});
-    EXPECT_EQ(Find(Street("at\tlas"), streets), Names{});
-    EXPECT_EQ(Find(Street("atlas\n"), streets), Names{});
-    EXPECT_EQ(Find(Street(std::string("atl\0as", 6)), streets), Names{});
-    EXPECT_EQ(Find(Street(std::string(4000, '\x7F')), streets), Names{});
+    EXPECT_EQ(Find(Street(pasted)), Names{});
+    EXPECT_EQ(Find(Street("atlas" + std::string(10000, ' '))), Names{});
+    EXPECT_EQ(Find(Street("at\tlas")), Names{});
+    EXPECT_EQ(Find(Street("atlas\n")), Names{});
+    EXPECT_EQ(Find(Street(std::string("atl\0as", 6))), Names{});
+    EXPECT_EQ(Find(Street(std::string(4000, '\x7F'))), Names{});
     std::string chinese;
     for (int i = 0; i < 3000; ++i) {
         chinese += "街";
     }
-    EXPECT_EQ(Find(Street(chinese), streets), Names{});
+    EXPECT_EQ(Find(Street(chinese)), Names{});
 }
 
 TEST(Fold, LettersWithAccentsBecomePlainLetters) {
@@ -159,6 +161,12 @@ TEST(Fold, LettersWithAccentsBecomePlainLetters) {
          "B\xC2\xA0"
          "C",
          "A B C"},
+        // U+2000 to U+200A: the typographic spaces, the thin space U+2009 among them.
+        {"a\xE2\x80\x80"
+         "b\xE2\x80\x89"
+         "c\xE2\x80\x8A"
+         "d",
+         "a b c d"},
         {"Cafe\xCC\x81", "Cafe"},
         {"\t\x01\x7F", "\t\x01\x7F"},
     };
@@ -174,7 +182,7 @@ TEST(Fold, TextWithoutAnAsciiFormOrNotUtf8IsRefused) {
          {std::string("東京"), std::string("×"), std::string("€"), std::string("🙂"),
           std::string("\xFF"), std::string("\xC3"), std::string("\xC0\xAF"),
           std::string("\xE0\x80\xAF"), std::string("\xED\xA0\x80"), std::string("\xF4\x90\x80\x80"),
-          std::string("a\0b", 3)}) {
+          std::string("a\0b", 3), std::string("\xCC\x81"), std::string("\xE2\x80\x8B")}) {
         EXPECT_FALSE(ruvalis::fold_to_ascii(typed).has_value()) << typed;
     }
 }

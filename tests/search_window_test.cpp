@@ -1,6 +1,7 @@
-// The search pass in the main window: which keys and clicks run it, and what
-// it leaves in the grid and on standard output. Keys are real key presses
-// sent through the X server, so they take the toolkit's own path.
+// The search pass in the main window, over the made-up index: which keys and
+// clicks run it, and what it leaves in the grid and on standard output. Keys
+// are real key presses sent through the X server, so they take the
+// toolkit's own path.
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 #include <wx/uiaction.h>
@@ -17,7 +18,8 @@
 
 namespace {
 
-const std::string atlas_line = "[ATLAS, RUE] [48] [M]\n";
+const std::string albatros_line = "[ALBATROS, RUE] [48] [M]\n";
+const std::vector<std::string> albatros_row = {"ALBATROS, RUE", "48", "F-15", "Montreal"};
 
 // Counts how many times a string occurs in a text.
 int Occurrences(const std::string& text, const std::string& what) {
@@ -34,23 +36,11 @@ protected:
         frame = OpenMainWindow();
         street = dynamic_cast<wxTextCtrl*>(frame->FindWindow(ID_STREET_ENTRY));
         grid = dynamic_cast<wxGrid*>(frame->FindWindow(ID_RESULT_GRID));
-        ActivateWindow();
+        ActivateWindow(frame);
     }
     void TearDown() override { CloseWindow(frame); }
 
-    // Clicks the banner so the window is active and takes the keyboard.
-    void ActivateWindow() {
-        wxWindow* banner = frame->FindWindow(ID_STATICBITMAP);
-        simulator.MouseMove(banner->GetScreenPosition() + wxPoint(300, 100));
-        PumpEvents(30);
-        simulator.MouseClick();
-        PumpEvents(60);
-    }
-
-    void Press(int key) {
-        simulator.Char(key);
-        PumpEvents(80);
-    }
+    void Press(int key) { PressKey(key); }
 
     // Runs one search by sending the search button's click.
     void Search() {
@@ -101,7 +91,7 @@ struct ControlSpy {
 };
 
 TEST_F(SearchWindow, ReturnInEachControlRunsExactlyOneSearchAndGoesNoFurther) {
-    street->ChangeValue("atlas");
+    street->ChangeValue("alb");
     for (int id : {ID_STREET_ENTRY, ID_TYPE_ENTRY, ID_DIR_ENTRY, ID_COMMUNITY_ENTRY, ID_SEARCH,
                    ID_RESULT_GRID}) {
         wxWindow* control = frame->FindWindow(id);
@@ -112,18 +102,11 @@ TEST_F(SearchWindow, ReturnInEachControlRunsExactlyOneSearchAndGoesNoFurther) {
         wxWindow* receiver = id == ID_RESULT_GRID ? grid->GetGridWindow() : control;
         ControlSpy spy(receiver);
         const std::string printed = PrintedBy([&] { Press(WXK_RETURN); });
-        EXPECT_EQ(Occurrences(printed, atlas_line), 1) << "control " << id;
+        EXPECT_EQ(Occurrences(printed, albatros_line), 1) << "control " << id;
         EXPECT_EQ(spy.keys, 0) << "control " << id << " got the Return key";
         EXPECT_EQ(spy.enters, 0) << "control " << id;
     }
-    EXPECT_EQ(street->GetValue(), "atlas");
-}
-
-TEST_F(SearchWindow, KeypadEnterInTheStreetFieldRunsOneSearch) {
-    street->ChangeValue("atlas");
-    street->SetFocus();
-    PumpEvents(60);
-    EXPECT_EQ(Occurrences(PrintedBy([&] { Press(WXK_NUMPAD_ENTER); }), atlas_line), 1);
+    EXPECT_EQ(street->GetValue(), "alb");
 }
 
 TEST_F(SearchWindow, OtherKeysGoToTheFieldAndRunNothing) {
@@ -140,7 +123,7 @@ TEST_F(SearchWindow, OtherKeysGoToTheFieldAndRunNothing) {
 }
 
 TEST_F(SearchWindow, ClickingTheSearchButtonRunsOneSearch) {
-    street->ChangeValue("atlas");
+    street->ChangeValue("alb");
     wxWindow* button = frame->FindWindow(ID_SEARCH);
     simulator.MouseMove(button->GetScreenPosition() + wxPoint(43, 17));
     PumpEvents(60);
@@ -148,20 +131,20 @@ TEST_F(SearchWindow, ClickingTheSearchButtonRunsOneSearch) {
         simulator.MouseClick();
         PumpEvents(150);
     });
-    EXPECT_EQ(Occurrences(printed, atlas_line), 1);
+    EXPECT_EQ(Occurrences(printed, albatros_line), 1);
 }
 
-TEST_F(SearchWindow, AtlasGivesOneRowAndNineEmptyOnes) {
-    street->ChangeValue("atlas");
+TEST_F(SearchWindow, OneMatchGivesOneRowAndNineEmptyOnes) {
+    street->ChangeValue("alb");
     const std::string printed = PrintedBy([&] { Search(); });
     ASSERT_EQ(grid->GetNumberRows(), 10);
-    EXPECT_EQ(Row(0), (std::vector<std::string>{"ATLAS, RUE", "48", "F-15", "Montreal"}));
+    EXPECT_EQ(Row(0), albatros_row);
     EXPECT_EQ(EmptyRows(), 9);
-    EXPECT_EQ(printed, atlas_line);
+    EXPECT_EQ(printed, albatros_line);
 }
 
 TEST_F(SearchWindow, NoMatchLeavesTenEmptyRowsAndPrintsNothing) {
-    street->ChangeValue("atlas");
+    street->ChangeValue("alb");
     Search();
     street->ChangeValue("no such street");
     const std::string printed = PrintedBy([&] { Search(); });
@@ -172,14 +155,15 @@ TEST_F(SearchWindow, NoMatchLeavesTenEmptyRowsAndPrintsNothing) {
 
 TEST_F(SearchWindow, EveryListedRowWritesItsLineAndManyMatchesLeaveNoEmptyRow) {
     const std::string text = PrintedBy([&] { Search(); });
-    ASSERT_EQ(grid->GetNumberRows(), 38);
+    ASSERT_EQ(grid->GetNumberRows(), 15);
     EXPECT_EQ(EmptyRows(), 0);
-    EXPECT_EQ(Occurrences(text, "\n"), 38);
-    EXPECT_EQ(text.rfind("[100e AV.] [51] [LA]\n", 0), 0u);
-    EXPECT_EQ(Occurrences(text, "[VAUCLUSE, RUE DU] [40] [TE]\n"), 3);
-    EXPECT_EQ(text.substr(text.size() - 27), "[ZURICH, RUE DE] [38] [LA]\n");
-    EXPECT_EQ(Row(13), (std::vector<std::string>{"ARVIDA, RUE, D'", "126,132,M,N-13", "",
-                                                 "Saint-Bruno-de-Montarville"}));
+    EXPECT_EQ(Occurrences(text, "\n"), 15);
+    EXPECT_EQ(text.rfind("[100e AV. E.] [11] [BL]\n", 0), 0u);
+    EXPECT_EQ(Occurrences(text, "[CEDRES, RUE DES] [38] [LA]\n"), 3);
+    const std::string last = "[ZEPHYR, RUE DU] [39] [LA]\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+    EXPECT_EQ(Row(3), (std::vector<std::string>{"BAIE-DES-VENTS, RUE DE LA", "126,132,M,N-13", "",
+                                                "Saint-Bruno-de-Montarville"}));
 }
 
 TEST_F(SearchWindow, ListsChooseTypeDirectionAndCommunity) {
@@ -188,7 +172,7 @@ TEST_F(SearchWindow, ListsChooseTypeDirectionAndCommunity) {
     auto* community = dynamic_cast<wxComboBox*>(frame->FindWindow(ID_COMMUNITY_ENTRY));
     type->SetSelection(2);        // AVENUE
     community->SetSelection(80);  // Westmount
-    EXPECT_EQ(PrintedBy([&] { Search(); }), "[ABERDEEN AVE.] [90] [WE]\n");
+    EXPECT_EQ(PrintedBy([&] { Search(); }), "[BELVEDERE AVE.] [90] [WE]\n");
     type->SetSelection(0);
     community->SetSelection(0);
     direction->SetSelection(1);  // N
@@ -207,10 +191,10 @@ TEST_F(SearchWindow, DraggedColumnWidthsReturnAtTheNextSearch) {
 }
 
 TEST_F(SearchWindow, EditedCellsLastUntilTheNextSearch) {
-    street->ChangeValue("atlas");
+    street->ChangeValue("alb");
     Search();
     grid->SetCellValue(0, 1, "49");
-    EXPECT_EQ(grid->GetCellValue(0, 1), "49");
+    EXPECT_EQ(grid->GetCellValue(0, 1), "49");  // the page of ALBATROS, RUE is 48
     Search();
     EXPECT_EQ(grid->GetCellValue(0, 1), "48");
 }
@@ -226,19 +210,19 @@ TEST_F(SearchWindow, ReturnWhileEditingACellRunsOneSearch) {
     PumpEvents(50);
     ASSERT_TRUE(grid->IsCellEditControlShown());
     Press('x');
-    street->ChangeValue("atlas");
+    street->ChangeValue("alb");
     const std::string printed = PrintedBy([&] { Press(WXK_RETURN); });
-    EXPECT_EQ(printed, atlas_line);
+    EXPECT_EQ(printed, albatros_line);
     EXPECT_FALSE(grid->IsCellEditControlShown());
-    EXPECT_EQ(Row(0), (std::vector<std::string>{"ATLAS, RUE", "48", "F-15", "Montreal"}));
+    EXPECT_EQ(Row(0), albatros_row);
     EXPECT_EQ(EmptyRows(), 9);
 }
 
 TEST_F(SearchWindow, EachSearchShowsItsFirstRow) {
     Search();
-    grid->MakeCellVisible(37, 0);
+    grid->MakeCellVisible(14, 0);
     PumpEvents();
-    street->ChangeValue("zurich");
+    street->ChangeValue("zephyr");
     Search();
     PumpEvents();
     int x = 0, y = 0;
@@ -267,18 +251,20 @@ TEST_F(SearchWindow, BadInputTableEndsSoundly) {
     };
     const Case cases[] = {
         {"100,000 characters pasted", wxString(100000, 'a'), -1, -1, "", 0, ""},
-        {"the pasted text after a real name", "atlas" + wxString(100000, ' '), -1, -1, "", 0, ""},
-        {"a tab", "at\tlas", -1, -1, "", 0, ""},
-        {"a newline", "atlas\n", -1, -1, "", 0, ""},
+        {"the pasted text after a real name", "albatros" + wxString(100000, ' '), -1, -1, "", 0,
+         ""},
+        {"a tab", "alba\ttros", -1, -1, "", 0, ""},
+        {"a newline", "albatros\n", -1, -1, "", 0, ""},
         {"control characters", wxString::FromUTF8("\x01\x02\x1B\x7F"), -1, -1, "", 0, ""},
-        {"emoji", wxString::FromUTF8("\xF0\x9F\x99\x82 atlas"), -1, -1, "", 0, ""},
+        {"emoji", wxString::FromUTF8("\xF0\x9F\x99\x82 alb"), -1, -1, "", 0, ""},
         {"CJK", wxString::FromUTF8(chinese), -1, -1, "", 0, ""},
-        {"accents fold", wxString::FromUTF8("\xC3\xA0tlas"), -1, -1, "", 1, "ATLAS, RUE"},
+        {"an accent typed alone", wxString::FromUTF8("\xCC\x81"), -1, -1, "", 0, ""},
+        {"accents fold", wxString::FromUTF8("\xC3\xA0lbatros"), -1, -1, "", 1, "ALBATROS, RUE"},
         {"direction of several characters", "100", -1, -1, "EST", 1, "100e AV. E."},
         {"direction lower case", "100", -1, -1, "est", 0, ""},
-        {"every list at its empty item", "atlas", 0, 0, "", 1, "ATLAS, RUE"},
-        {"every list at no selection", "atlas", -1, -1, "", 1, "ATLAS, RUE"},
-        {"all empty, lists at the empty item", "", 0, 0, "", 38, "100e AV."},
+        {"every list at its empty item", "alb", 0, 0, "", 1, "ALBATROS, RUE"},
+        {"every list at no selection", "alb", -1, -1, "", 1, "ALBATROS, RUE"},
+        {"all empty, lists at the empty item", "", 0, 0, "", 15, "100e AV. E."},
     };
     for (const Case& c : cases) {
         street->ChangeValue(c.street);

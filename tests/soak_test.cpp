@@ -39,11 +39,11 @@ struct Query {
 };
 
 const Query queries[] = {
-    {"", 0, 38},  // the full listing
+    {"", 0, 15},  // the full listing of the made-up index
     {"no such street", 0, 10},
-    {"atlas", 0, 10},
+    {"alb", 0, 10},
     {"10", 2, 10},  // AVENUE
-    {"vaucluse", 0, 10},
+    {"cedres", 0, 10},
     {"", 15, 10},  // STREET alone
 };
 
@@ -79,8 +79,8 @@ TEST(Soak, AThousandSearchesKeepNothingAndLoseNothing) {
         EXPECT_LE(after_thousand - after_ten, 1024 * 1024)
             << "after 10 searches " << after_ten << " bytes, after 1,000 " << after_thousand;
     }
-    EXPECT_EQ(grid->GetNumberRows(), 10);  // the last query, 1000 % 6 == 4: "vaucluse"
-    EXPECT_EQ(grid->GetCellValue(2, 0), "VAUCLUSE, RUE DU");
+    EXPECT_EQ(grid->GetNumberRows(), 10);  // the last query, 1000 % 6 == 4: "cedres"
+    EXPECT_EQ(grid->GetCellValue(2, 0), "CEDRES, RUE DES");
     EXPECT_EQ(grid->GetCellValue(3, 0), "");
     CloseWindow(frame);
 }

@@ -140,6 +140,18 @@ TEST_F(MainWindow, AppendResultWritesTheDiagnosticLineAndOneRow) {
     EXPECT_EQ(printed, "[ZURICH, RUE DE] [38] [LA]\n");
 }
 
+// The row keeps copies: the caller's texts may go as soon as the call returns.
+TEST_F(MainWindow, AppendResultKeepsNoPointerToTheCallersTexts) {
+    frame->ClearResults();
+    PrintedBy([&] {
+        std::string name = "SHORT-LIVED, RUE";
+        frame->AppendResult(std::string(name).c_str(), std::string("7").c_str(),
+                            std::string("C-7").c_str(), std::string("LA").c_str());
+        name.assign(name.size(), 'x');
+    });
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"SHORT-LIVED, RUE", "7", "C-7", "Laval"}));
+}
+
 TEST_F(MainWindow, CommunityCellIsLookedUpByExactCode) {
     frame->ClearResults();
     const std::string printed = PrintedBy([&] {
@@ -160,7 +172,7 @@ TEST_F(MainWindow, CommunityCellIsLookedUpByExactCode) {
 
 TEST_F(MainWindow, ClearResultsRestoresColumnsAndDropsRowsAndEdits) {
     wxGrid* grid = Grid();
-    PrintedBy([&] { frame->AppendResult("ATLAS, RUE", "48", "F-15", "M"); });
+    PrintedBy([&] { frame->AppendResult("ALBATROS, RUE", "48", "F-15", "M"); });
     grid->SetCellValue(10, 0, "typed by the user");
     EXPECT_EQ(grid->GetCellValue(10, 0), "typed by the user");
     grid->SetColSize(0, 40);

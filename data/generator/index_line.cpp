@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gazetteer.h"
+#include "tables.h"
 
 namespace indexgen {
 namespace {
@@ -44,15 +45,6 @@ std::string find_bad_byte(std::string_view line) {
     return {};
 }
 
-bool is_community_code(std::string_view code) {
-    for (auto entry = communities; (*entry)[COMMUNITY_NAME]; ++entry) {
-        if (code == (*entry)[COMMUNITY_CODE]) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 IndexLine parse_index_line(std::string_view line) {
@@ -89,7 +81,7 @@ IndexLine parse_index_line(std::string_view line) {
                        " (only the grid reference may be empty)");
         }
     }
-    if (!is_community_code(result.fields[STREET_COMMUNITY])) {
+    if (!ruvalis::is_community_code(result.fields[STREET_COMMUNITY])) {
         return bad("unknown community code \"" + std::string(result.fields[STREET_COMMUNITY]) +
                    "\" (codes are matched exactly, case counting)");
     }

@@ -1,6 +1,9 @@
 #include "gui_helpers.h"
 
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+
+#include "Ruvalis_wdr.h"
 
 void PumpEvents(int milliseconds) {
     wxStopWatch clock;
@@ -12,11 +15,24 @@ void PumpEvents(int milliseconds) {
 }
 
 RuvalisFrame* OpenMainWindow() {
-    RuvalisFrame* frame = new RuvalisFrame(nullptr, wxID_ANY, "Ruvalis", wxPoint(20, 20),
-                                           wxSize(650, 520), wxDEFAULT_FRAME_STYLE);
+    RuvalisFrame* frame = CreateMainWindow();
     frame->Show(true);
     PumpEvents(100);
     return frame;
+}
+
+void ActivateWindow(RuvalisFrame* frame) {
+    wxUIActionSimulator simulator;
+    wxWindow* banner = frame->FindWindow(ID_STATICBITMAP);
+    simulator.MouseMove(banner->GetScreenPosition() + wxPoint(300, 100));
+    PumpEvents(30);
+    simulator.MouseClick();
+    PumpEvents(60);
+}
+
+void PressKey(int key, int modifiers) {
+    wxUIActionSimulator().Char(key, modifiers);
+    PumpEvents(80);
 }
 
 void CloseWindow(wxWindow* window) {

@@ -18,6 +18,13 @@ RuvalisFrame* OpenMainWindow();
 // Destroys a window and lets the toolkit finish with it.
 void CloseWindow(wxWindow* window);
 
+// Clicks the banner, so that the window is active and takes the keyboard.
+void ActivateWindow(RuvalisFrame* frame);
+
+// Presses and releases a key through the X server, so that it takes the
+// toolkit's own path, and lets the toolkit handle it.
+void PressKey(int key, int modifiers = wxMOD_NONE);
+
 // The pixels of a bitmap, for comparing pictures.
 std::string PixelsOf(const wxBitmap& bitmap);
 

@@ -1,15 +1,16 @@
 #include "stdout_capture.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 std::string PrintedBy(const std::function<void()>& action) {
     std::fflush(stdout);
-    char name[] = "/tmp/ruvalis-stdout-XXXXXX";
-    const int file = mkstemp(name);
-    unlink(name);
+    // An unnamed file of its own: nobody else can open it.
+    const int file = open(std::filesystem::temp_directory_path().c_str(), O_TMPFILE | O_RDWR, 0600);
     const int saved = dup(STDOUT_FILENO);
     dup2(file, STDOUT_FILENO);
 

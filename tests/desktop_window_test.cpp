@@ -1,0 +1,226 @@
+// The window as people meet it on a desktop: the keyboard's path through the
+// controls, the keypad's Enter, the grid's cells, text that must not be cut,
+// and the pictures for screens scaled to 200%.
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/wx.h>
+
+#include <string>
+#include <vector>
+
+#include "Ruvalis.h"
+#include "Ruvalis_wdr.h"
+#include "gtk_render.h"
+#include "gui_helpers.h"
+#include "stdout_capture.h"
+
+namespace {
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Pixels dark enough to be text, within a rectangle of the picture.
+int DarkPixels(const wxImage& image, const wxRect& area) {
+    int dark = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            dark += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 96;
+        }
+    }
+    return dark;
+}
+
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = OpenMainWindow();
+        ActivateWindow(frame);
+        street = Find<wxTextCtrl>(ID_STREET_ENTRY);
+        type = Find<wxComboBox>(ID_TYPE_ENTRY);
+        direction = Find<wxComboBox>(ID_DIR_ENTRY);
+        community = Find<wxComboBox>(ID_COMMUNITY_ENTRY);
+        button = Find<wxBitmapButton>(ID_SEARCH);
+        grid = Find<wxGrid>(ID_RESULT_GRID);
+    }
+    void TearDown() override { CloseWindow(frame); }
+
+    template <typename Control>
+    Control* Find(int id) {
+        return dynamic_cast<Control*>(frame->FindWindow(id));
+    }
+
+    // The control of the window that has the keyboard: the grid for its cells.
+    wxWindow* Focused() {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && grid->IsDescendant(focus) ? grid : focus;
+    }
+
+    void Search() {
+        wxCommandEvent click(wxEVT_BUTTON, ID_SEARCH);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    RuvalisFrame* frame = nullptr;
+    wxTextCtrl* street = nullptr;
+    wxComboBox* type = nullptr;
+    wxComboBox* direction = nullptr;
+    wxComboBox* community = nullptr;
+    wxBitmapButton* button = nullptr;
+    wxGrid* grid = nullptr;
+};
+
+TEST_F(Desktop, TabVisitsEachControlOnceAndLeavesTheGridForTheStreetField) {
+    street->SetFocus();
+    PumpEvents(60);
+    const std::vector<wxWindow*> expected = {type, direction, community, button, grid, street};
+    for (wxWindow* next : expected) {
+        PressKey(WXK_TAB);
+        ASSERT_EQ(Focused(), next)
+            << "after Tab, " << next->GetClassInfo()->GetClassName() << " should have the keyboard";
+    }
+}
+
+TEST_F(Desktop, TabAndShiftTabLeaveTheGridFromAnyCell) {
+    Search();
+    for (int col : {0, 2, 3}) {
+        grid->GetGridWindow()->SetFocus();  // where a click on a cell puts the keyboard
+        grid->SetGridCursor(4, col);
+        PumpEvents(60);
+        PressKey(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(Focused(), button) << "from column " << col;
+        grid->GetGridWindow()->SetFocus();
+        grid->SetGridCursor(4, col);
+        PumpEvents(60);
+        PressKey(WXK_TAB);
+        EXPECT_EQ(Focused(), street) << "from column " << col;
+    }
+}
+
+TEST_F(Desktop, KeypadEnterInEachSearchFieldRunsExactlyOneSearch) {
+    street->ChangeValue("alb");
+    for (wxWindow* field : std::vector<wxWindow*>{street, type, direction, community}) {
+        field->SetFocus();
+        PumpEvents(60);
+        ASSERT_EQ(Focused(), field);
+        const std::string printed = PrintedBy([] { PressKey(WXK_NUMPAD_ENTER); });
+        EXPECT_EQ(Occurrences(printed, "[ALBATROS, RUE] [48] [M]\n"), 1)
+            << field->GetClassInfo()->GetClassName() << " " << field->GetId();
+    }
+}
+
+TEST_F(Desktop, ATooLongCellEndsInAnEllipsisAndItsEditorShowsItWhole) {
+    Search();
+    const int baie = 3;  // BAIE-DES-VENTS, page "126,132,M,N-13", no grid reference
+    ASSERT_EQ(grid->GetCellValue(baie, 1), "126,132,M,N-13");
+    for (int col = 0; col < grid->GetNumberCols(); ++col) {
+        const wxGridFitMode fit = grid->GetCellFitMode(baie, col);
+        EXPECT_EQ(fit.GetEllipsizeMode(), wxELLIPSIZE_END) << "column " << col;
+        EXPECT_FALSE(fit.IsOverflow()) << "column " << col;
+    }
+    grid->GetGridWindow()->SetFocus();
+    grid->SetGridCursor(baie, 1);
+    grid->EnableCellEditControl();
+    PumpEvents(60);
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    wxGridCellEditor* editor = grid->GetCellEditor(baie, 1);
+    EXPECT_EQ(editor->GetValue(), "126,132,M,N-13");
+    editor->DecRef();
+    grid->DisableCellEditControl();
+}
+
+TEST_F(Desktop, EveryColumnLabelFitsItsColumn) {
+    const wxFont font = grid->GetLabelFont();
+    for (int col = 0; col < grid->GetNumberCols(); ++col) {
+        int width = 0, height = 0;
+        grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr, &font);
+        EXPECT_LE(width + 4, grid->GetColSize(col)) << grid->GetColLabelValue(col);
+    }
+}
+
+// The direction list is 40 pixels wide; GTK's padding used to leave its
+// text no room at all, so a chosen direction narrowed every search unseen.
+TEST_F(Desktop, TheDirectionListShowsItsLetter) {
+    direction->SetSelection(1);  // N
+    PumpEvents(100);
+    const wxImage drawn = RenderedControl(direction);
+    ASSERT_TRUE(drawn.IsOk());
+    // The text sits left of the arrow button, which takes at most half.
+    const wxRect text_area(0, 0, drawn.GetWidth() / 2, drawn.GetHeight());
+    EXPECT_GT(DarkPixels(drawn, text_area), 10) << "no letter in the direction list";
+}
+
+TEST_F(Desktop, TheSearchButtonShowsItsWholeFace) {
+    PumpEvents(50);
+    const wxImage drawn = RenderedControl(button);
+    const wxImage face = SearchButton(0).ConvertToImage();
+    ASSERT_EQ(drawn.GetSize(), face.GetSize());
+    int same = 0;
+    for (int y = 0; y < face.GetHeight(); ++y) {
+        for (int x = 0; x < face.GetWidth(); ++x) {
+            same += drawn.GetRed(x, y) == face.GetRed(x, y) &&
+                    drawn.GetGreen(x, y) == face.GetGreen(x, y) &&
+                    drawn.GetBlue(x, y) == face.GetBlue(x, y);
+        }
+    }
+    EXPECT_GT(same, face.GetWidth() * face.GetHeight() * 95 / 100);
+}
+
+TEST_F(Desktop, EachListPopsUpAScrolledListThatShowsItsLongestItemWholeOnTheScreen) {
+    const wxSize screen = wxGetDisplaySize();
+    for (wxComboBox* list : {type, direction, community}) {
+        EXPECT_TRUE(PopsUpAList(list)) << list->GetId();
+        int widest = 0;
+        for (unsigned i = 0; i < list->GetCount(); ++i) {
+            widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
+        }
+        list->Popup();
+        PumpEvents(150);
+        const wxSize shown = PopupSize(list);
+        list->Dismiss();
+        PumpEvents(100);
+        EXPECT_GE(shown.x, widest) << list->GetId();
+        EXPECT_GT(shown.y, 0) << list->GetId();
+        EXPECT_LE(shown.y, screen.y) << list->GetId();
+    }
+}
+
+// The pictures the window shows, drawn again at 2x, not enlarged from 1x.
+TEST(Artwork, TheMontrealBannerAndTheButtonFaceHaveA2xDrawing) {
+    struct Picture {
+        wxBitmapBundle bundle;
+        wxBitmap at_1x;
+    };
+    const Picture pictures[] = {
+        {RuvalisHeaderBundle(ID_BITMAP_MTL), RuvalisHeader(ID_BITMAP_MTL)},
+        {SearchButtonBundle(0), SearchButton(0)},
+    };
+    for (const Picture& picture : pictures) {
+        const wxSize size = picture.at_1x.GetSize();
+        EXPECT_EQ(picture.bundle.GetDefaultSize(), size);
+        EXPECT_EQ(PixelsOf(picture.bundle.GetBitmap(size)), PixelsOf(picture.at_1x));
+        const wxBitmap at_2x = picture.bundle.GetBitmap(2 * size);
+        ASSERT_EQ(at_2x.GetSize(), 2 * size);
+        const wxImage enlarged =
+            picture.at_1x.ConvertToImage().Scale(2 * size.x, 2 * size.y, wxIMAGE_QUALITY_NEAREST);
+        EXPECT_NE(PixelsOf(at_2x), PixelsOf(wxBitmap(enlarged)));
+    }
+    EXPECT_FALSE(SearchButtonBundle(1).IsOk());
+}
+
+// Every banner's texts stay left of the magnifying glass.
+TEST(Artwork, BannerTextsStayLeftOfTheGlass) {
+    for (unsigned index : {ID_BITMAP_TOR, ID_BITMAP_VAN, ID_BITMAP_MTL}) {
+        const wxImage banner = RuvalisHeader(index).ConvertToImage();
+        // Below the lens and left of the handle, where only a text that ran
+        // too long would draw.
+        EXPECT_EQ(DarkPixels(banner, wxRect(400, 140, 40, 30)), 0) << "banner " << index;
+    }
+}
+
+}  // namespace
