@@ -9,8 +9,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WERROR=$(WERROR) $(CMAKE_ARGS)
-# GUI tests need a display; without one the suite runs under a private Xvfb.
-WITH_DISPLAY = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+# Programs that need a display run on a private X server of their own.
+WITH_DISPLAY = tests/support/with-display.sh
 
 .PHONY: all deps build run test sanitize bench fuzz package install artwork screenshot format clean
 
@@ -34,7 +34,7 @@ test:
 	@tools/install-deps.sh build test
 	@$(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
@@ -79,10 +79,11 @@ artwork:
 	@$(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) --target artwork
 
-# A picture of the window: SHOT=screenshot.png
-SHOT ?= screenshot.png
+# Pictures of the window on a desktop, at 100% and 200%: SHOTS=screenshots
+SHOTS ?= screenshots
 screenshot: build
-	@tools/screenshot.sh $(SHOT) $(BUILD)/app/ruvalis
+	@tools/install-deps.sh test
+	@tools/screenshot.sh $(SHOTS) $(BUILD)/app/ruvalis
 
 clean:
 	rm -rf build build-*

@@ -76,8 +76,7 @@ protected:
 };
 
 TEST_F(Desktop, TabVisitsEachControlOnceAndLeavesTheGridForTheStreetField) {
-    street->SetFocus();
-    PumpEvents(60);
+    FocusOn(street);
     const std::vector<wxWindow*> expected = {type, direction, community, button, grid, street};
     for (wxWindow* next : expected) {
         PressKey(WXK_TAB);
@@ -89,14 +88,12 @@ TEST_F(Desktop, TabVisitsEachControlOnceAndLeavesTheGridForTheStreetField) {
 TEST_F(Desktop, TabAndShiftTabLeaveTheGridFromAnyCell) {
     Search();
     for (int col : {0, 2, 3}) {
-        grid->GetGridWindow()->SetFocus();  // where a click on a cell puts the keyboard
+        FocusOn(grid->GetGridWindow());  // where a click on a cell puts the keyboard
         grid->SetGridCursor(4, col);
-        PumpEvents(60);
         PressKey(WXK_TAB, wxMOD_SHIFT);
         EXPECT_EQ(Focused(), button) << "from column " << col;
-        grid->GetGridWindow()->SetFocus();
+        FocusOn(grid->GetGridWindow());
         grid->SetGridCursor(4, col);
-        PumpEvents(60);
         PressKey(WXK_TAB);
         EXPECT_EQ(Focused(), street) << "from column " << col;
     }
@@ -105,8 +102,7 @@ TEST_F(Desktop, TabAndShiftTabLeaveTheGridFromAnyCell) {
 TEST_F(Desktop, KeypadEnterInEachSearchFieldRunsExactlyOneSearch) {
     street->ChangeValue("alb");
     for (wxWindow* field : std::vector<wxWindow*>{street, type, direction, community}) {
-        field->SetFocus();
-        PumpEvents(60);
+        FocusOn(field);
         ASSERT_EQ(Focused(), field);
         const std::string printed = PrintedBy([] { PressKey(WXK_NUMPAD_ENTER); });
         EXPECT_EQ(Occurrences(printed, "[ALBATROS, RUE] [48] [M]\n"), 1)
@@ -123,11 +119,10 @@ TEST_F(Desktop, ATooLongCellEndsInAnEllipsisAndItsEditorShowsItWhole) {
         EXPECT_EQ(fit.GetEllipsizeMode(), wxELLIPSIZE_END) << "column " << col;
         EXPECT_FALSE(fit.IsOverflow()) << "column " << col;
     }
-    grid->GetGridWindow()->SetFocus();
+    FocusOn(grid->GetGridWindow());
     grid->SetGridCursor(baie, 1);
     grid->EnableCellEditControl();
-    PumpEvents(60);
-    ASSERT_TRUE(grid->IsCellEditControlShown());
+    ASSERT_TRUE(WaitUntil([this] { return grid->IsCellEditControlShown(); }));
     wxGridCellEditor* editor = grid->GetCellEditor(baie, 1);
     EXPECT_EQ(editor->GetValue(), "126,132,M,N-13");
     editor->DecRef();
@@ -147,7 +142,7 @@ TEST_F(Desktop, EveryColumnLabelFitsItsColumn) {
 // text no room at all, so a chosen direction narrowed every search unseen.
 TEST_F(Desktop, TheDirectionListShowsItsLetter) {
     direction->SetSelection(1);  // N
-    PumpEvents(100);
+    ProcessPending();
     const wxImage drawn = RenderedControl(direction);
     ASSERT_TRUE(drawn.IsOk());
     // The text sits left of the arrow button, which takes at most half.
@@ -156,7 +151,6 @@ TEST_F(Desktop, TheDirectionListShowsItsLetter) {
 }
 
 TEST_F(Desktop, TheSearchButtonShowsItsWholeFace) {
-    PumpEvents(50);
     const wxImage drawn = RenderedControl(button);
     const wxImage face = SearchButton(0).ConvertToImage();
     ASSERT_EQ(drawn.GetSize(), face.GetSize());
@@ -180,10 +174,12 @@ TEST_F(Desktop, EachListPopsUpAScrolledListThatShowsItsLongestItemWholeOnTheScre
             widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
         }
         list->Popup();
-        PumpEvents(150);
+        // GTK fits the popup to the screen once it has been shown.
+        WaitUntil(
+            [list, screen] { return PopupSize(list).y > 0 && PopupSize(list).y <= screen.y; });
         const wxSize shown = PopupSize(list);
         list->Dismiss();
-        PumpEvents(100);
+        WaitUntil([list] { return PopupSize(list).y == 0; });
         EXPECT_GE(shown.x, widest) << list->GetId();
         EXPECT_GT(shown.y, 0) << list->GetId();
         EXPECT_LE(shown.y, screen.y) << list->GetId();

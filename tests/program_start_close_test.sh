@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The built program in a real window: it opens at 20,20 with 650 x 520, ignores
-# its arguments, and ends with status 0 and no output when its window is closed.
+# The built program in a real window on a bare X server: it opens at 20,20
+# with 650 x 520, ignores its arguments, and ends with status 0 and no output
+# when its window is closed.
+#   program_start_close_test.sh PROGRAM WM-ASK
 set -u
-RUVALIS=$1 WM_CLOSE=$2
+RUVALIS=$1 WM_ASK=$2
 . "$(dirname "$0")/support/program.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

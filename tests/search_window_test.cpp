@@ -95,8 +95,7 @@ TEST_F(SearchWindow, ReturnInEachControlRunsExactlyOneSearchAndGoesNoFurther) {
     for (int id : {ID_STREET_ENTRY, ID_TYPE_ENTRY, ID_DIR_ENTRY, ID_COMMUNITY_ENTRY, ID_SEARCH,
                    ID_RESULT_GRID}) {
         wxWindow* control = frame->FindWindow(id);
-        control->SetFocus();
-        PumpEvents(60);
+        FocusOn(control);
         ASSERT_EQ(wxWindow::FindFocus(), control) << id;
         // The grid takes its keys in the window that draws its cells.
         wxWindow* receiver = id == ID_RESULT_GRID ? grid->GetGridWindow() : control;
@@ -110,8 +109,7 @@ TEST_F(SearchWindow, ReturnInEachControlRunsExactlyOneSearchAndGoesNoFurther) {
 }
 
 TEST_F(SearchWindow, OtherKeysGoToTheFieldAndRunNothing) {
-    street->SetFocus();
-    PumpEvents(60);
+    FocusOn(street);
     const std::string printed = PrintedBy([&] {
         for (int key : {int('a'), int('t'), int('l'), int('a'), int('s'), int(WXK_TAB)}) {
             Press(key);
@@ -126,10 +124,10 @@ TEST_F(SearchWindow, ClickingTheSearchButtonRunsOneSearch) {
     street->ChangeValue("alb");
     wxWindow* button = frame->FindWindow(ID_SEARCH);
     simulator.MouseMove(button->GetScreenPosition() + wxPoint(43, 17));
-    PumpEvents(60);
+    EventCounter clicked(wxEVT_BUTTON);
     const std::string printed = PrintedBy([&] {
         simulator.MouseClick();
-        PumpEvents(150);
+        clicked.WaitFor();
     });
     EXPECT_EQ(Occurrences(printed, albatros_line), 1);
 }
@@ -203,12 +201,10 @@ TEST_F(SearchWindow, EditedCellsLastUntilTheNextSearch) {
 // the rows under the editor go, and the editor with them.
 TEST_F(SearchWindow, ReturnWhileEditingACellRunsOneSearch) {
     Search();
-    grid->SetFocus();
+    FocusOn(grid->GetGridWindow());
     grid->SetGridCursor(5, 0);
-    PumpEvents(50);
     grid->EnableCellEditControl();
-    PumpEvents(50);
-    ASSERT_TRUE(grid->IsCellEditControlShown());
+    ASSERT_TRUE(WaitUntil([this] { return grid->IsCellEditControlShown(); }));
     Press('x');
     street->ChangeValue("alb");
     const std::string printed = PrintedBy([&] { Press(WXK_RETURN); });
@@ -221,10 +217,10 @@ TEST_F(SearchWindow, ReturnWhileEditingACellRunsOneSearch) {
 TEST_F(SearchWindow, EachSearchShowsItsFirstRow) {
     Search();
     grid->MakeCellVisible(14, 0);
-    PumpEvents();
+    ProcessPending();
     street->ChangeValue("zephyr");
     Search();
-    PumpEvents();
+    ProcessPending();
     int x = 0, y = 0;
     grid->GetViewStart(&x, &y);
     EXPECT_EQ(y, 0);

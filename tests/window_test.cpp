@@ -58,10 +58,10 @@ TEST_F(MainWindow, FrameHasTitlePositionFixedSizePanelAndIcon) {
 
 TEST_F(MainWindow, ABiggerOrSmallerSizeIsRefused) {
     frame->SetSize(900, 700);
-    PumpEvents();
+    ProcessPending();
     EXPECT_EQ(frame->GetSize(), wxSize(650, 520));
     frame->SetSize(300, 200);
-    PumpEvents();
+    ProcessPending();
     EXPECT_EQ(frame->GetSize(), wxSize(650, 520));
 }
 
@@ -216,14 +216,13 @@ TEST(MainWindowClose, ExitCommandDestroysTheWindowWithoutAsking) {
     wxWindowID id = frame->GetId();
     wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
     frame->ProcessWindowEvent(exit);
-    PumpEvents();
-    EXPECT_EQ(wxWindow::FindWindowById(id), nullptr);
+    EXPECT_TRUE(WaitUntil([id] { return wxWindow::FindWindowById(id) == nullptr; }));
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
 }
 
 TEST(StreetApplication, OnInitOpensTheMainWindowShown) {
     ASSERT_TRUE(wxTheApp->CallOnInit());
-    PumpEvents();
+    ProcessPending();
     ASSERT_EQ(wxTopLevelWindows.GetCount(), 1u);
     auto* frame = dynamic_cast<RuvalisFrame*>(wxTopLevelWindows.GetFirst()->GetData());
     ASSERT_NE(frame, nullptr);

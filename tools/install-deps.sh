@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that a task needs and the machine lacks:
+# Installs the Debian packages that a task needs and the machine lacks, and
+# nothing else (no recommended extras):
 #   tools/install-deps.sh GROUP...   (build, test, bench, fuzz, package, artwork)
-# Uses sudo when not run as root. Does nothing when everything is there.
+# Says what it installs before it does; uses sudo when not run as root; does
+# nothing when everything is there.
 set -euo pipefail
 
 declare -A groups=(
     [build]="cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libpng-dev"
-    [test]="googletest libgtest-dev xvfb xauth xdotool imagemagick libx11-dev valgrind
+    [test]="googletest libgtest-dev clang-format valgrind libx11-dev
+            xvfb openbox x11-utils xdotool imagemagick
+            dbus-daemon at-spi2-core python3-pyatspi
             desktop-file-utils appstream man-db dpkg-dev lintian"
-    [bench]="libbenchmark-dev hyperfine valgrind"
+    [bench]="libbenchmark-dev hyperfine valgrind xvfb openbox x11-utils"
     [fuzz]="clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian"
     [artwork]="libcairo2-dev fonts-dejavu-core"
 )
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "install-deps: this system has no apt; install by hand what README.md lists for: $*" >&2
+    exit 1
+fi
 
 missing=()
 for group in "$@"; do
@@ -28,6 +37,8 @@ done
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "install-deps: installing ${missing[*]}"
+echo "install-deps: for $*, installing these Debian packages and what they depend on:"
+echo "install-deps:   ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -5,39 +5,85 @@
 
 #include "Ruvalis_wdr.h"
 
-void PumpEvents(int milliseconds) {
+void ProcessPending() {
+    for (int pass = 0; pass < 3; ++pass) {
+        wxTheApp->Yield(true);
+        while (wxTheApp->ProcessIdle()) {
+        }
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     wxStopWatch clock;
-    do {
+    while (!condition()) {
+        if (clock.Time() > milliseconds) {
+            return false;
+        }
         wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();
-        wxMilliSleep(2);
-    } while (clock.Time() < milliseconds);
+        wxMilliSleep(1);
+    }
+    ProcessPending();
+    return true;
+}
+
+EventCounter::EventCounter(wxEventType type) : m_type(type) {
+    wxEvtHandler::AddFilter(this);
+}
+
+EventCounter::~EventCounter() {
+    wxEvtHandler::RemoveFilter(this);
+}
+
+int EventCounter::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() == m_type) {
+        ++m_count;
+    }
+    return Event_Skip;
+}
+
+bool EventCounter::WaitFor(int count) {
+    return WaitUntil([this, count] { return m_count >= count; });
 }
 
 RuvalisFrame* OpenMainWindow() {
     RuvalisFrame* frame = CreateMainWindow();
+    EventCounter painted(wxEVT_PAINT);
     frame->Show(true);
-    PumpEvents(100);
+    WaitUntil([frame, &painted] { return frame->IsShownOnScreen() && painted.Count() > 0; });
     return frame;
+}
+
+void CloseWindow(wxWindow* window) {
+    const wxWindowID id = window->GetId();
+    window->Destroy();
+    WaitUntil([id] { return wxWindow::FindWindowById(id) == nullptr; });
 }
 
 void ActivateWindow(RuvalisFrame* frame) {
     wxUIActionSimulator simulator;
     wxWindow* banner = frame->FindWindow(ID_STATICBITMAP);
+    EventCounter clicked(wxEVT_LEFT_UP);
     simulator.MouseMove(banner->GetScreenPosition() + wxPoint(300, 100));
-    PumpEvents(30);
     simulator.MouseClick();
-    PumpEvents(60);
+    clicked.WaitFor();
+    WaitUntil([frame] { return frame->IsActive(); });
 }
 
 void PressKey(int key, int modifiers) {
+    EventCounter released(wxEVT_KEY_UP);
     wxUIActionSimulator().Char(key, modifiers);
-    PumpEvents(80);
+    released.WaitFor();
 }
 
-void CloseWindow(wxWindow* window) {
-    window->Destroy();
-    PumpEvents(20);
+void FocusOn(wxWindow* control) {
+    control->SetFocus();
+    // A control made of several windows, such as the grid, may answer for
+    // the part that has the keyboard.
+    WaitUntil([control] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && (control->IsDescendant(focus) || focus->IsDescendant(control));
+    });
 }
 
 std::string PixelsOf(const wxBitmap& bitmap) {

@@ -1,16 +1,39 @@
-// Helpers for the in-process window tests.
+// Helpers for the in-process window tests. Nothing here sleeps a fixed
+// time: each helper lets the toolkit work until what it waits for happens.
 #pragma once
 
+#include <wx/eventfilter.h>
 #include <wx/grid.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Ruvalis.h"
 
-// Lets the toolkit handle pending events for about the given time.
-void PumpEvents(int milliseconds = 50);
+// Lets the toolkit handle everything pending, idle processing included.
+void ProcessPending();
+
+// Lets the toolkit work until the condition holds or the time is up;
+// answers whether it holds.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 3000);
+
+// Counts the events of one type that any window of the program handles.
+class EventCounter : public wxEventFilter {
+public:
+    explicit EventCounter(wxEventType type);
+    ~EventCounter() override;
+
+    int FilterEvent(wxEvent& event) override;
+    int Count() const { return m_count; }
+    // Lets the toolkit work until `count` events have come; answers whether they have.
+    bool WaitFor(int count = 1);
+
+private:
+    wxEventType m_type;
+    int m_count = 0;
+};
 
 // The main window as the application opens it, shown and idle.
 RuvalisFrame* OpenMainWindow();
@@ -22,8 +45,11 @@ void CloseWindow(wxWindow* window);
 void ActivateWindow(RuvalisFrame* frame);
 
 // Presses and releases a key through the X server, so that it takes the
-// toolkit's own path, and lets the toolkit handle it.
+// toolkit's own path, and waits until the toolkit has handled it.
 void PressKey(int key, int modifiers = wxMOD_NONE);
+
+// Moves the keyboard to a control and waits until it is there.
+void FocusOn(wxWindow* control);
 
 // The pixels of a bitmap, for comparing pictures.
 std::string PixelsOf(const wxBitmap& bitmap);

@@ -11,6 +11,7 @@
 #
 # RUVALIS_TEST_DISPLAY=live runs the command on the current display instead,
 # to watch a test; it then takes over the pointer and the keyboard.
+# RUVALIS_TEST_SCREEN sets the private screen's size (1280x1024x24).
 set -euo pipefail
 
 wm=false a11y=false
@@ -43,7 +44,7 @@ trap cleanup EXIT
 
 # The server chooses a free display itself and writes its number once it
 # accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 1 200); do
     [ -s "$work/display" ] && break
