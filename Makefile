@@ -12,7 +12,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WE
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
-.PHONY: all deps build run test sanitize bench fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test test-full-index sanitize bench fuzz package install artwork screenshot format clean
 
 all: build
 
@@ -53,15 +53,30 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Benchmarks, optimised, over a made-up index of the full index's size: the
-# index is written first, then the build is configured to compile it in.
+# $(call over_full_size_index,BUILD-DIRECTORY,CMAKE-ARGUMENTS): configures a
+# build over a made-up index of the full index's size, written first by
+# tools/make-full-size-index (and only rewritten when it changes).
+define over_full_size_index
+	@cmake -S . -B "$(1)" $(2) >/dev/null
+	@cmake --build "$(1)" -j $(JOBS) --target make-full-size-index
+	@"$(1)/tools/make-full-size-index" > "$(1)/full-size-index.tsv.new"
+	@cmp -s "$(1)/full-size-index.tsv.new" "$(1)/full-size-index.tsv" || \
+	    mv "$(1)/full-size-index.tsv.new" "$(1)/full-size-index.tsv"
+	@cmake -S . -B "$(1)" "-DRUVALIS_INDEX=$(CURDIR)/$(1)/full-size-index.tsv" >/dev/null
+endef
+
+# The whole suite over the made-up full-size index, as whoever has the
+# publisher's index runs it.
+test-full-index:
+	@tools/install-deps.sh build test
+	$(call over_full_size_index,build-full-index,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WERROR=$(WERROR) $(CMAKE_ARGS))
+	@cmake --build build-full-index -j $(JOBS)
+	@cd build-full-index && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks, optimised, over the made-up full-size index.
 bench:
 	@tools/install-deps.sh build test bench
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRUVALIS_BENCH=ON -DRUVALIS_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target make-bench-index
-	@build-bench/bench/make-bench-index > build-bench/bench-index.tsv.new
-	@cmp -s build-bench/bench-index.tsv.new build-bench/bench-index.tsv || mv build-bench/bench-index.tsv.new build-bench/bench-index.tsv
-	@cmake -S . -B build-bench -DRUVALIS_INDEX=$(CURDIR)/build-bench/bench-index.tsv >/dev/null
+	$(call over_full_size_index,build-bench,-DCMAKE_BUILD_TYPE=Release -DRUVALIS_BENCH=ON -DRUVALIS_TESTS=OFF)
 	@cmake --build build-bench -j $(JOBS)
 	@$(WITH_DISPLAY) bench/run.sh build-bench
 

@@ -1,6 +1,8 @@
 // The search walk over the whole index (community filter plus matching) for a
-// mix of queries, against a bare loop over the same records that compares
-// only the first character of each name with the query's.
+// mix of queries. The goal is absolute: each search at most 1 ms, far below
+// what a user can notice. A bare loop over the same records, which compares
+// only the first character of each name, is measured in the same run and its
+// ratio printed beside each figure, for information.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,25 +27,27 @@ int CountRecords() {
 
 const int records = CountRecords();
 
+// Every search, whatever its criteria, at most this long.
+const double GOAL_NANOSECONDS = 1e6;
+
 struct Query {
     std::string label;
     ruvalis::Criteria criteria;
-    double goal;  // at most this many times the baseline
 };
 
 std::vector<Query> Queries() {
     std::vector<Query> queries(6);
-    queries[0] = {"one letter 'l'", {}, 3};
+    queries[0] = {"one letter 'l'", {}};
     queries[0].criteria.street = "l";
-    queries[1] = {"full name", {}, 3};
+    queries[1] = {"full name", {}};
     queries[1].criteria.street = streets[records / 2][STREET_NAME];
-    queries[2] = {"type AVENUE", {}, 10};
+    queries[2] = {"type AVENUE", {}};
     queries[2].criteria.type_index = ruvalis::find_street_type("AVENUE");
-    queries[3] = {"direction N", {}, 10};
+    queries[3] = {"direction N", {}};
     queries[3].criteria.direction = "N";
-    queries[4] = {"community M", {}, 10};
+    queries[4] = {"community M", {}};
     queries[4].criteria.community = "M";
-    queries[5] = {"everything empty", {}, 10};
+    queries[5] = {"everything empty", {}};
     return queries;
 }
 
@@ -101,16 +105,15 @@ int main(int argc, char** argv) {
     std::printf(
         "\nSearch walk over %d records (medians); baseline %.0f ns a pass, %.2f ns a record\n",
         records, baseline, baseline / records);
-    std::printf("%-20s %12s %10s %10s %8s  %s\n", "query", "ns/search", "ns/record", "x baseline",
-                "goal", "");
+    std::printf("%-20s %12s %10s %10s  %s\n", "query", "ns/search", "ns/record", "x baseline",
+                "goal: at most 1 ms a search");
     bool all_met = true;
     for (const Query& query : queries) {
         const double ns = reporter.nanoseconds[query.label];
-        const double ratio = ns / baseline;
-        const bool met = ratio <= query.goal;
+        const bool met = ns <= GOAL_NANOSECONDS;
         all_met = all_met && met;
-        std::printf("%-20s %12.0f %10.2f %10.2f %7s%.0f  %s\n", query.label.c_str(), ns,
-                    ns / records, ratio, "<= ", query.goal, met ? "met" : "MISSED");
+        std::printf("%-20s %12.0f %10.2f %10.2f  %s\n", query.label.c_str(), ns, ns / records,
+                    ns / baseline, met ? "met" : "MISSED");
     }
     benchmark::Shutdown();
     return all_met ? 0 : 1;

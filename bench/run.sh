@@ -5,7 +5,7 @@
 # baseline measured in the same run.
 set -uo pipefail
 build=$1
-index=$build/bench-index.tsv
+index=$build/full-size-index.tsv
 status=0
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"

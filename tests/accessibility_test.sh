@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 unset NO_AT_BRIDGE
 start_program "$work/out"
 xdotool windowactivate --sync "$WINDOW"
+ready_for_keys "$work/out"
 xdotool type --delay 30 alb
 xdotool key Return
 expect_file "$work/out" "[ALBATROS, RUE] [48] [M]"

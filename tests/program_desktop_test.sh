@@ -48,6 +48,7 @@ expect_outer_size "asked to maximise"
 # AVENUE is the type list's third item; N the direction list's second;
 # Terrasse-Vaudreuil the community list's 77th.
 xdotool windowactivate --sync "$WINDOW"
+ready_for_keys "$work/out"
 down77=$(printf 'Down %.0s' $(seq 1 77))
 # shellcheck disable=SC2086
 xdotool type --delay 30 10

@@ -7,7 +7,9 @@
 start_program() {
     local output=$1
     shift
-    "$RUVALIS" "$@" >"$output" 2>"$output.err" &
+    # Appended to, so that forget_output can empty it while the program runs.
+    : >"$output"
+    "$RUVALIS" "$@" >>"$output" 2>"$output.err" &
     PROGRAM_PID=$!
     WINDOW=""
     for _ in $(seq 1 200); do
@@ -17,6 +19,26 @@ start_program() {
         sleep 0.05
     done
     fail "no window titled Ruvalis appeared"
+}
+
+# Waits until the window takes keys: a slow start (under the sanitizers, say)
+# would lose what is typed before. Return runs a search with whatever the
+# fields hold, and its lines show that the keys arrive; they are then
+# forgotten. The window must be active first.
+ready_for_keys() {
+    local output=$1
+    xdotool key Return
+    for _ in $(seq 1 200); do
+        [ -s "$output" ] && break
+        sleep 0.05
+    done
+    [ -s "$output" ] || fail "the window did not answer Return"
+    local size=-1
+    while [ "$(stat -c %s "$output")" != "$size" ]; do
+        size=$(stat -c %s "$output")
+        sleep 0.1
+    done
+    : >"$output"
 }
 
 # Closes the window as the close box does and answers the exit status.

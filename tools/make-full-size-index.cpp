@@ -1,4 +1,5 @@
-// Writes a MADE-UP street index of 24,066 records for the benchmarks, in the
+// Writes a MADE-UP street index of 24,066 records, the full index's size, for
+// the benchmarks and for running the test suite over an index that size, in the
 // index file format, on standard output. None of its names, pages or grid
 // references are real; it only has the shapes of the atlas's index so that
 // matching does realistic work: about 15,400 distinct names in runs of 1 to
@@ -259,9 +260,9 @@ int main() {
     records.back().grid.clear();  // the one record without a grid reference
 
     std::printf(
-        "# MADE-UP STREET INDEX FOR BENCHMARKS ONLY: invented names, pages and grid\n"
-        "# references in the shapes of the atlas's index (%d records). Written by\n"
-        "# bench/make-bench-index; never compiled into the shipped program.\n",
+        "# MADE-UP STREET INDEX FOR BENCHMARKS AND TESTS ONLY: invented names, pages\n"
+        "# and grid references in the shapes of the atlas's index (%d records). Written by\n"
+        "# tools/make-full-size-index; never compiled into the shipped program.\n",
         static_cast<int>(records.size()));
     for (const Record& record : records) {
         std::printf("%s\t%s\t%s\t%s\n", record.name.c_str(), record.code.c_str(),
