@@ -23,6 +23,47 @@ wxBitmap PictureBitmap(const unsigned char* rgb, int width, int height) {
     return wxBitmap(image, -1);
 }
 
+// A picture with a drawing of it at twice the size, for screens scaled to
+// 200%. The 2x pixels are converted only when such a screen asks for them:
+// converting them at every start cost 6 ms of the window's start-up.
+class TwoScales : public wxBitmapBundleImpl {
+public:
+    TwoScales(const wxBitmap& at_1x, const unsigned char* rgb_2x) : m_1x(at_1x), m_rgb_2x(rgb_2x) {}
+
+    wxSize GetDefaultSize() const override { return m_1x.GetSize(); }
+
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override {
+        return DoGetPreferredSize(scale);
+    }
+
+    wxBitmap GetBitmap(const wxSize& size) override {
+        if (size == GetDefaultSize()) {
+            return m_1x;
+        }
+        if (!m_2x.IsOk()) {
+            m_2x = PictureBitmap(m_rgb_2x, 2 * GetDefaultSize().x, 2 * GetDefaultSize().y);
+        }
+        if (size == m_2x.GetSize()) {
+            return m_2x;
+        }
+        // Another size: scaled from the nearer drawing.
+        wxImage image = (size.x > GetDefaultSize().x ? m_2x : m_1x).ConvertToImage();
+        image.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+        return wxBitmap(image);
+    }
+
+protected:
+    double GetNextAvailableScale(size_t& i) const override {
+        const double scales[] = {1.0, 2.0};
+        return i < 2 ? scales[i++] : 0.0;
+    }
+
+private:
+    wxBitmap m_1x;
+    wxBitmap m_2x;
+    const unsigned char* m_rgb_2x;
+};
+
 }  // namespace
 
 wxSizer* Ruvalis(wxWindow* parent, bool call_fit, bool set_sizer) {
@@ -144,8 +185,7 @@ wxBitmapBundle RuvalisHeaderBundle(unsigned int index) {
     if (index != ID_BITMAP_MTL) {
         return wxBitmapBundle(RuvalisHeader(index));
     }
-    return wxBitmapBundle::FromBitmaps(
-        RuvalisHeader(index), PictureBitmap(montreal_2x, 2 * BANNER_WIDTH, 2 * BANNER_HEIGHT));
+    return wxBitmapBundle::FromImpl(new TwoScales(RuvalisHeader(index), montreal_2x));
 }
 
 wxBitmap SearchButton(unsigned int index) {
@@ -169,6 +209,5 @@ wxBitmapBundle SearchButtonBundle(unsigned int index) {
     if (index != 0) {
         return wxBitmapBundle();
     }
-    return wxBitmapBundle::FromBitmaps(SearchButton(0),
-                                       PictureBitmap(face_2x, 2 * BUTTON_WIDTH, 2 * BUTTON_HEIGHT));
+    return wxBitmapBundle::FromImpl(new TwoScales(SearchButton(0), face_2x));
 }
