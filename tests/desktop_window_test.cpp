@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NativeControls.h"
 #include "Ruvalis.h"
 #include "Ruvalis_wdr.h"
 #include "gtk_render.h"
@@ -184,6 +185,26 @@ TEST_F(Desktop, EachListPopsUpAScrolledListThatShowsItsLongestItemWholeOnTheScre
         EXPECT_GT(shown.y, 0) << list->GetId();
         EXPECT_LE(shown.y, screen.y) << list->GetId();
     }
+}
+
+TEST_F(Desktop, ReadOnlyListsShowNoCaret) {
+    for (wxComboBox* list : {type, direction, community}) {
+        EXPECT_TRUE(HidesCaret(list)) << list->GetId();
+    }
+}
+
+// The style sheet parses without an error, and it changes the program's own
+// lists only: another combo box keeps the toolkit's look.
+TEST_F(Desktop, TheStyleSheetAppliesToTheProgramsOwnListsOnly) {
+    EXPECT_TRUE(FitDropDownList(type));
+    EXPECT_TRUE(FitButtonFace(button));
+    wxComboBox* other = new wxComboBox(frame->GetChildren()[0], wxID_ANY, "", wxDefaultPosition,
+                                       wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    other->Append("an item");
+    ProcessPending();
+    EXPECT_FALSE(PopsUpAList(other));
+    EXPECT_FALSE(HidesCaret(other));
+    other->Destroy();
 }
 
 // The pictures the window shows, drawn again at 2x, not enlarged from 1x.

@@ -47,6 +47,10 @@ for size in 48 64 128 256; do
     [ "$dimensions" = "${size}x${size}" ] || fail "the $size icon is $dimensions"
 done
 
-[ "$("$prefix/bin/ruvalis-lookup" atlas)" = "$(printf 'ATLAS, RUE\t48\tF-15\tMontreal')" ] ||
-    fail "the installed ruvalis-lookup does not find ATLAS, RUE"
+# Whatever the index: the installed tool finds the index's first street as
+# the built one lists it.
+first=$("$build/lookup/ruvalis-lookup" | head -n 1)
+[ -n "$first" ] || fail "the built ruvalis-lookup lists nothing"
+[ "$("$prefix/bin/ruvalis-lookup" "${first%%$'\t'*}" | head -n 1)" = "$first" ] ||
+    fail "the installed ruvalis-lookup does not find ${first%%$'\t'*}"
 echo "PASS"

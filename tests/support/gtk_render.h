@@ -17,3 +17,7 @@ wxSize PopupSize(wxWindow* list);
 
 // True when the list pops up a scrolled list rather than a menu.
 bool PopsUpAList(wxWindow* list);
+
+// True when the text entry of a drop-down list draws its caret in a
+// transparent colour.
+bool HidesCaret(wxWindow* list);
