@@ -58,7 +58,8 @@ bool HidesCaret(wxWindow* list) {
     GtkWidget* entry = gtk_bin_get_child(GTK_BIN(list->GetHandle()));
     GtkStyleContext* style = gtk_widget_get_style_context(entry);
     GValue value = G_VALUE_INIT;
-    gtk_style_context_get_property(style, "caret-color", gtk_style_context_get_state(style), &value);
+    gtk_style_context_get_property(style, "caret-color", gtk_style_context_get_state(style),
+                                   &value);
     const auto* colour = static_cast<const GdkRGBA*>(g_value_get_boxed(&value));
     const bool hidden = colour != nullptr && colour->alpha == 0;
     g_value_unset(&value);
