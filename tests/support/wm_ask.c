@@ -10,13 +10,19 @@
 #include <stdlib.h>
 #include <string.h>
 
-static int close_window(Display* display, Window window) {
+/* A client message of the given type about the window, its data zeroed. */
+static XEvent client_message(Display* display, Window window, const char* type) {
     XEvent event;
     memset(&event, 0, sizeof event);
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
+    return event;
+}
+
+static int close_window(Display* display, Window window) {
+    XEvent event = client_message(display, window, "WM_PROTOCOLS");
     event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
@@ -24,12 +30,7 @@ static int close_window(Display* display, Window window) {
 }
 
 static int maximize_window(Display* display, Window window) {
-    XEvent event;
-    memset(&event, 0, sizeof event);
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
+    XEvent event = client_message(display, window, "_NET_WM_STATE");
     event.xclient.data.l[0] = 1; /* add */
     event.xclient.data.l[1] = (long)XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
     event.xclient.data.l[2] = (long)XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
