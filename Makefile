@@ -12,7 +12,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WE
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
-.PHONY: all deps build run test test-full-index sanitize bench fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test test-full-index sanitize bench pot fuzz package install artwork screenshot format clean
 
 all: build
 
@@ -87,6 +87,11 @@ fuzz:
 	    -DRUVALIS_FUZZ=ON -DRUVALIS_TESTS=OFF -DRUVALIS_SANITIZE=address,undefined >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# Extracts the messages to translate into po/ruvalis.pot.
+pot:
+	@tools/install-deps.sh build
+	@po/extract.sh po/ruvalis.pot
 
 # Redraws the pictures in app/art.
 artwork:

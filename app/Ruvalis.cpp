@@ -8,6 +8,7 @@
 #include "NativeControls.h"
 #include "ResultTable.h"
 #include "Ruvalis_wdr.h"
+#include "Translations.h"
 #include "gazetteer.h"
 #include "search.h"
 #include "tables.h"
@@ -24,15 +25,17 @@ struct ResultColumn {
     int width;
 };
 
+// The labels are translated where they are shown.
 const ResultColumn result_columns[ResultTable::COLUMNS] = {
-    {"Street Name", 180},
-    {"Page", 70},
-    {"Grid Reference", 100},
-    {"Community", 150},
+    {wxTRANSLATE("Street Name"), 180},
+    {wxTRANSLATE("Page"), 70},
+    // TRANSLATORS: the column of grid references such as "D-25,E-24", 100 pixels wide.
+    {wxTRANSLATE("Grid Reference"), 100},
+    {wxTRANSLATE("Community"), 150},
 };
 
 const char* const publisher_notice =
-    "Street index of the Ruvalis road atlas of Montreal and surroundings.";
+    wxTRANSLATE("Street index of the Ruvalis road atlas of Montreal and surroundings.");
 
 // The column labels in the largest font, no larger than the grid's own, in
 // which each label fits its column: "Grid Reference" is wider than its 100
@@ -106,6 +109,7 @@ StreetApp::~StreetApp() {}
 // The base class's OnInit is left out on purpose: it would parse the command
 // line, and this program takes no arguments and prints nothing about them.
 bool StreetApp::OnInit() {
+    SetUpTranslations();
     CreateMainWindow()->Show(true);
     return true;
 }
@@ -150,7 +154,8 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
 
     // The Montreal banner and the button face, sharp on a screen scaled to 200% too.
     m_headerBitmap->SetBitmap(RuvalisHeaderBundle(ID_BITMAP_MTL));
-    m_searchButton->SetBitmapLabel(SearchButtonBundle(0));
+    m_searchButton->SetBitmapLabel(
+        SearchButtonBundle(WindowLanguage().BeforeFirst('_') == "fr" ? ID_FACE_FR : ID_FACE_EN));
     FitButtonFace(m_searchButton);
     SetAccessibleName(m_searchButton, _("Search"));
     for (wxComboBox* list : {m_typeEntry, m_dirEntry, m_communityEntry}) {
@@ -208,7 +213,7 @@ void RuvalisFrame::LoadCommunities() {
 void RuvalisFrame::ClearResults() {
     for (int col = 0; col < ResultTable::COLUMNS; ++col) {
         m_resultGrid->SetColSize(col, result_columns[col].width);
-        m_resultGrid->SetColLabelValue(col, result_columns[col].label);
+        m_resultGrid->SetColLabelValue(col, wxGetTranslation(result_columns[col].label));
     }
     if (m_resultGrid->GetNumberRows() > 0) {
         m_resultGrid->DeleteRows(0, m_resultGrid->GetNumberRows());
@@ -239,8 +244,9 @@ void RuvalisFrame::OnCloseWindow(wxCloseEvent&) {
 }
 
 void RuvalisFrame::OnAbout(wxCommandEvent&) {
-    wxMessageDialog dialog(this, wxString("Welcome to Ruvalis\n") + publisher_notice,
-                           "About Ruvalis", wxOK | wxICON_INFORMATION);
+    wxMessageDialog dialog(this,
+                           _("Welcome to Ruvalis") + "\n" + wxGetTranslation(publisher_notice),
+                           _("About Ruvalis"), wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
 

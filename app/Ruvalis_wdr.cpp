@@ -89,6 +89,8 @@ wxSizer* Ruvalis(wxWindow* parent, bool call_fit, bool set_sizer) {
     item3->Add(item5, 0, wxALIGN_CENTER, 0);
 
     wxStaticText* item6 =
+        // TRANSLATORS: the caption above the direction list (N, S, E, O),
+        // which is 40 pixels wide: keep it as short.
         new wxStaticText(parent, ID_TEXT, _("Dir"), wxDefaultPosition, wxDefaultSize, 0);
     item3->Add(item6, 0, wxALIGN_CENTER, 0);
 
@@ -204,10 +206,23 @@ wxBitmapBundle SearchButtonBundle(unsigned int index) {
     static const unsigned char face_2x[] = {
 #include "search-button-2x.inc"
     };
+    static const unsigned char face_fr[] = {
+#include "search-button-fr.inc"
+    };
+    static const unsigned char face_fr_2x[] = {
+#include "search-button-fr-2x.inc"
+    };
     static_assert(sizeof face_2x == 4 * BUTTON_WIDTH * BUTTON_HEIGHT * 3);
+    static_assert(sizeof face_fr == BUTTON_WIDTH * BUTTON_HEIGHT * 3);
+    static_assert(sizeof face_fr_2x == 4 * BUTTON_WIDTH * BUTTON_HEIGHT * 3);
 
-    if (index != 0) {
-        return wxBitmapBundle();
+    switch (index) {
+        case ID_FACE_EN:
+            return wxBitmapBundle::FromImpl(new TwoScales(SearchButton(0), face_2x));
+        case ID_FACE_FR:
+            return wxBitmapBundle::FromImpl(
+                new TwoScales(PictureBitmap(face_fr, BUTTON_WIDTH, BUTTON_HEIGHT), face_fr_2x));
+        default:
+            return wxBitmapBundle();
     }
-    return wxBitmapBundle::FromImpl(new TwoScales(SearchButton(0), face_2x));
 }

@@ -20,6 +20,10 @@ const int ID_BITMAP_TOR = 1;
 const int ID_BITMAP_VAN = 2;
 const int ID_BITMAP_MTL = 3;
 
+// Faces of the search button, by language, for SearchButtonBundle
+const int ID_FACE_EN = 0;  // "Search", the face SearchButton(0) gives
+const int ID_FACE_FR = 1;  // "Rechercher"
+
 // Builds every control of the search panel on parent and answers the top
 // sizer. With set_sizer the sizer becomes parent's, and with call_fit as well
 // parent is fitted to it; without set_sizer the caller owns the sizer.
@@ -34,7 +38,7 @@ wxBitmap RuvalisHeader(unsigned int index);
 wxBitmap SearchButton(unsigned int index);
 
 // The same pictures as bundles for screens scaled to 200%: the Montreal
-// banner and the button face hold a 2x drawing as well, the other banners
+// banner and the button faces hold a 2x drawing as well, the other banners
 // their 1x picture only; an empty bundle for an index with no picture.
 wxBitmapBundle RuvalisHeaderBundle(unsigned int index);
 wxBitmapBundle SearchButtonBundle(unsigned int index);

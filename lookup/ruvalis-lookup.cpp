@@ -15,6 +15,7 @@
 #include "ascii.h"
 #include "fold.h"
 #include "gazetteer.h"
+#include "messages.h"
 #include "search.h"
 #include "tables.h"
 
@@ -39,22 +40,25 @@ std::string StreetTypeWords(const std::string& line_break = "") {
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: %s [--type WORD] [--dir LETTER] [--community NAME] [STREET...]\n"
-                 "\n"
-                 "Lists the streets of the atlas index whose name starts with STREET (words\n"
-                 "joined by single spaces; case and accents ignored; a leading \"THE \" may be\n"
-                 "left out). No STREET means any street. For each match it prints the street\n"
-                 "name, page, grid reference and community, separated by tabs.\n"
-                 "\n"
-                 "  --type WORD       a street type, case ignored:\n"
-                 "                    %s\n"
-                 "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
-                 "  --community NAME  a community's full name or code, case ignored (below)\n"
-                 "  --help            this text\n"
-                 "\n"
-                 "Exit status: 0 when a street matched, 1 when none did, 2 on a bad argument.\n"
-                 "\n"
-                 "Communities (code, name):\n",
+                 // TRANSLATORS: keep the option names, the two %s in their order
+                 // (the tool's name, then the street types, already broken into
+                 // lines) and the layout of the columns.
+                 _("usage: %s [--type WORD] [--dir LETTER] [--community NAME] [STREET...]\n"
+                   "\n"
+                   "Lists the streets of the atlas index whose name starts with STREET (words\n"
+                   "joined by single spaces; case and accents ignored; a leading \"THE \" may be\n"
+                   "left out). No STREET means any street. For each match it prints the street\n"
+                   "name, page, grid reference and community, separated by tabs.\n"
+                   "\n"
+                   "  --type WORD       a street type, case ignored:\n"
+                   "                    %s\n"
+                   "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
+                   "  --community NAME  a community's full name or code, case ignored (below)\n"
+                   "  --help            this text\n"
+                   "\n"
+                   "Exit status: 0 when a street matched, 1 when none did, 2 on a bad argument.\n"
+                   "\n"
+                   "Communities (code, name):\n"),
                  program, StreetTypeWords("\n                    ").c_str());
     for (int row = 0; communities[row][COMMUNITY_NAME] != nullptr; ++row) {
         std::fprintf(out, "  %-4s %s\n", communities[row][COMMUNITY_CODE],
@@ -84,8 +88,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, Optio
     if (name == "--type") {
         const int row = ruvalis::find_street_type(Folded(value));
         if (row < 0) {
-            return "--type: unknown street type '" + value + "'; valid types are " +
-                   StreetTypeWords();
+            return lookup::Format(_("--type: unknown street type '%s'; valid types are %s"),
+                                  value.c_str(), StreetTypeWords().c_str());
         }
         options->criteria.type_index = row;
     } else if (name == "--dir") {
@@ -93,18 +97,21 @@ std::string ApplyOption(const std::string& name, const std::string& value, Optio
         const char upper =
             letter.size() == 1 ? static_cast<char>(ruvalis::ascii_upper(letter[0])) : '\0';
         if (!ruvalis::is_direction_letter(upper)) {
-            return "--dir: unknown direction '" + value + "'; valid directions are N, S, E, O";
+            return lookup::Format(
+                _("--dir: unknown direction '%s'; valid directions are N, S, E, O"), value.c_str());
         }
         options->criteria.direction = std::string(1, upper);
     } else if (name == "--community") {
         const int row = ruvalis::find_community(Folded(value));
         if (row < 0) {
-            return "--community: unknown community '" + value +
-                   "'; give a full name or a code as listed by " + program + " --help";
+            return lookup::Format(
+                _("--community: unknown community '%s'; give a full name or a code as listed by "
+                  "%s --help"),
+                value.c_str(), program);
         }
         options->criteria.community = communities[row][COMMUNITY_CODE];
     } else {
-        return "unknown option '" + name + "'; see " + program + " --help";
+        return lookup::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
     }
     return {};
 }
@@ -130,7 +137,8 @@ std::string ParseArguments(int argc, char** argv, Options* options) {
                 value = argument.substr(equals + 1);
             } else if (name == "--type" || name == "--dir" || name == "--community") {
                 if (i + 1 >= argc) {
-                    return name + " needs a value; see " + std::string(program) + " --help";
+                    return lookup::Format(_("%s needs a value; see %s --help"), name.c_str(),
+                                          program);
                 }
                 value = argv[++i];
             }
@@ -171,7 +179,9 @@ int main(int argc, char** argv) {
         ++matches;
     });
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write the results: %s\n", program, std::strerror(errno));
+        const int error = errno;
+        std::fprintf(stderr, _("%s: cannot write the results: %s\n"), program,
+                     std::strerror(error));
         return TROUBLE;
     }
     return matches > 0 ? FOUND : NOT_FOUND;

@@ -3,7 +3,9 @@ and checks what it would announce: each search field named by its caption,
 the search button by its name, and the results as a table whose cells hold
 the grid's text.
 
-    accessibility_test.py APPLICATION-NAME FIRST-ROW-CELL...
+    accessibility_test.py APPLICATION-NAME LANGUAGE FIRST-ROW-CELL...
+
+LANGUAGE is en or fr, the language the window is expected to speak.
 
 Run it with Debian's own Python, which has the gi and pyatspi modules, in
 the D-Bus session of the program under test."""
@@ -48,9 +50,19 @@ def dump(accessible, depth=0):
     return lines
 
 
+TEXTS = {
+    "en": {"fields": ["Street Name", "Type", "Dir", "Community"], "button": "Search",
+           "table": "Results", "headers": ["Street Name", "Page", "Grid Reference", "Community"]},
+    "fr": {"fields": ["Nom de la rue", "Type", "Dir.", "Municipalité"], "button": "Rechercher",
+           "table": "Résultats",
+           "headers": ["Nom de la rue", "Page", "Coordonnées", "Municipalité"]},
+}
+
+
 def main():
     application = find_application(sys.argv[1])
-    first_row = sys.argv[2:]
+    expected = TEXTS[sys.argv[2]]
+    first_row = sys.argv[3:]
     failures = []
 
     everything = list(walk(application))
@@ -60,26 +72,26 @@ def main():
 
     # The street field first, then the entry of each list: what takes the keyboard.
     fields = texts[:1] + [t for c in combos for t in c if t.getRole() == pyatspi.ROLE_TEXT]
-    for field, caption in zip(fields, ["Street Name", "Type", "Dir", "Community"]):
+    for field, caption in zip(fields, expected["fields"]):
         if field.name != caption:
             failures.append(f"a field is named {field.name!r}, not {caption!r}")
         if labelled_by(field) != [caption]:
             failures.append(f"the {caption!r} field is labelled by {labelled_by(field)}")
     if len(fields) != 4:
         failures.append(f"{len(fields)} fields, not 4")
-    if [c.name for c in combos] != ["Type", "Dir", "Community"]:
+    if [c.name for c in combos] != expected["fields"][1:]:
         failures.append(f"the lists are named {[c.name for c in combos]}")
-    if [b.name for b in buttons] != ["Search"]:
+    if [b.name for b in buttons] != [expected["button"]]:
         failures.append(f"the buttons are named {[b.name for b in buttons]}")
 
     tables = [a for a in everything
-              if a.getRole() == pyatspi.ROLE_TABLE and a.name == "Results"]
+              if a.getRole() == pyatspi.ROLE_TABLE and a.name == expected["table"]]
     if len(tables) != 1:
-        failures.append(f"{len(tables)} tables named 'Results'")
+        failures.append(f"{len(tables)} tables named {expected['table']!r}")
     else:
         table = tables[0].queryTable()
         headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
-        if headers != ["Street Name", "Page", "Grid Reference", "Community"]:
+        if headers != expected["headers"]:
             failures.append(f"column headers {headers}")
         if table.nRows < 10:
             failures.append(f"{table.nRows} rows")

@@ -20,6 +20,9 @@ share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
+share/locale/fr/LC_MESSAGES/ruvalis.mo
+share/man/fr/man1/ruvalis-lookup.1.gz
+share/man/fr/man1/ruvalis.1.gz
 share/man/man1/ruvalis-lookup.1.gz
 share/man/man1/ruvalis.1.gz
 share/metainfo/$id.metainfo.xml"
@@ -35,12 +38,14 @@ grep -q "^Comment\[fr\]=" "$desktop" || fail "no French comment"
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $out"
 
-for page in ruvalis ruvalis-lookup; do
-    text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>"$prefix/man.err") ||
+for page in man1/ruvalis man1/ruvalis-lookup fr/man1/ruvalis fr/man1/ruvalis-lookup; do
+    text=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page.1.gz" 2>"$prefix/man.err") ||
         fail "man -l $page failed"
     [ ! -s "$prefix/man.err" ] || fail "man warns about $page: $(cat "$prefix/man.err")"
-    echo "$text" | grep -q "^NAME" || fail "$page renders no NAME section"
+    echo "$text" | grep -Eq "^(NAME|NOM)$" || fail "$page renders no NAME section"
 done
+msgunfmt "$prefix/share/locale/fr/LC_MESSAGES/ruvalis.mo" | grep -q '^msgstr "Rechercher"$' ||
+    fail "the installed French catalogue lacks its translations"
 
 for size in 48 64 128 256; do
     dimensions=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")

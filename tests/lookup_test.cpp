@@ -12,10 +12,16 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-ProcessResult Lookup(const Arguments& arguments, const std::string& out_path = "") {
+ProcessResult Lookup(const Arguments& arguments, const std::string& out_path = "",
+                     const std::vector<std::string>& environment = {}) {
     Arguments argv = {RUVALIS_LOOKUP};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return RunProgram(argv, out_path);
+    return RunProgram(argv, out_path, environment);
+}
+
+// The environment of a user in a locale compiled for the tests alone.
+std::vector<std::string> InLocale(const std::string& locale) {
+    return {"LOCPATH=" TEST_LOCALES, "LANG=" + locale, "LC_ALL=", "LC_MESSAGES=", "LANGUAGE="};
 }
 
 std::string Shown(const Arguments& arguments) {
@@ -128,6 +134,48 @@ TEST(Lookup, HelpPrintsTheUsageAndExitsZero) {
               0u);
     EXPECT_NE(result.out.find("McM  McMasterville"), std::string::npos);
     EXPECT_EQ(Lookup({"alb", "-h"}).out, result.out);
+}
+
+// Under a French locale, the help and the messages are French, in UTF-8
+// whatever the locale's character set; under C, English.
+TEST(Lookup, SpeaksTheUsersLanguage) {
+    const struct {
+        std::string locale;
+        const char* usage;
+        const char* error;
+    } cases[] = {
+        {"C", "usage: ruvalis-lookup [--type WORD]",
+         "ruvalis-lookup: --dir: unknown direction 'W'; valid directions are N, S, E, O\n"},
+        {"fr_CA.UTF-8", "usage\u00A0: ruvalis-lookup [--type MOT]",
+         "ruvalis-lookup: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u00A0; les directions "
+         "valides sont N, S, E, O\n"},
+        {"fr_FR.ISO-8859-1", "usage\u00A0: ruvalis-lookup [--type MOT]",
+         "ruvalis-lookup: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u00A0; les directions "
+         "valides sont N, S, E, O\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult help = Lookup({"--help"}, "", InLocale(c.locale));
+        EXPECT_EQ(help.status, 0) << c.locale;
+        EXPECT_EQ(help.out.rfind(c.usage, 0), 0u) << c.locale << ": " << help.out.substr(0, 80);
+        EXPECT_NE(help.out.find("McM  McMasterville"), std::string::npos) << c.locale;
+        const ProcessResult error = Lookup({"--dir", "W"}, "", InLocale(c.locale));
+        EXPECT_EQ(error.status, 2) << c.locale;
+        EXPECT_EQ(error.err, c.error) << c.locale;
+    }
+}
+
+TEST(Lookup, DataLinesAreTheSameInEveryLocale) {
+    const ProcessResult plain = Lookup({}, "", InLocale("C"));
+    ASSERT_EQ(plain.status, 0);
+    for (const std::string locale : {"fr_CA.UTF-8", "fr_FR.ISO-8859-1"}) {
+        for (const Arguments& arguments :
+             {Arguments{}, Arguments{"--community", "Montréal"}, Arguments{"Côte"}}) {
+            EXPECT_EQ(Lookup(arguments, "", InLocale(locale)).out,
+                      Lookup(arguments, "", InLocale("C")).out)
+                << locale << " " << Shown(arguments);
+        }
+        EXPECT_EQ(Lookup({}, "", InLocale(locale)).out, plain.out) << locale;
+    }
 }
 
 TEST(Lookup, AFailedWriteIsNotReportedAsSuccess) {

@@ -27,6 +27,7 @@ depends=$(field Depends)
 for library in libc6 libwxgtk3.2-1 libwxbase3.2-1; do
     echo "$depends" | grep -q "\b$library (>= " || fail "Depends lacks $library: $depends"
 done
+[ "$(field Recommends)" = wx3.2-i18n ] || fail "Recommends: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $2, $6}' | LC_ALL=C sort)
 for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
@@ -34,10 +35,12 @@ for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
     ./usr/share/metainfo/invalid.ruvalis.Ruvalis.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/invalid.ruvalis.Ruvalis.png \
     ./usr/share/man/man1/ruvalis.1.gz ./usr/share/man/man1/ruvalis-lookup.1.gz \
+    ./usr/share/man/fr/man1/ruvalis.1.gz ./usr/share/man/fr/man1/ruvalis-lookup.1.gz \
+    ./usr/share/locale/fr/LC_MESSAGES/ruvalis.mo \
     ./usr/share/doc/ruvalis/copyright ./usr/share/doc/ruvalis/changelog.gz; do
     echo "$files" | grep -qx "root/root $path" || fail "$path is missing or not root's"
 done
-[ "$(echo "$files" | wc -l)" -eq 12 ] || fail "unexpected files: $files"
+[ "$(echo "$files" | wc -l)" -eq 15 ] || fail "unexpected files: $files"
 
 dpkg-deb -x "$deb" "$work/tree"
 readelf -S "$work/tree/usr/bin/ruvalis" | grep -q '\.debug_info' && fail "ruvalis is not stripped"

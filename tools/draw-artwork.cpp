@@ -199,7 +199,14 @@ void draw_banner(const std::string& directory, const Banner& banner, int scale) 
     save_canvas(canvas, picture_path(directory, banner.stem, scale));
 }
 
-void draw_search_button(const std::string& directory, int scale) {
+// A face of the search button with its word in one language: the word at
+// 15 pixels, smaller where it would not fit the face's 80 pixels.
+struct Face {
+    const char* stem;
+    const char* word;
+};
+
+void draw_search_button(const std::string& directory, const Face& face, int scale) {
     const Canvas canvas = open_canvas(87, 35, scale);
     cairo_t* cr = canvas.cr;
     // A soft shadow along the bottom and the right side.
@@ -215,11 +222,11 @@ void draw_search_button(const std::string& directory, int scale) {
     cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 15);
-    draw_text(cr, "Search", 42.5 - text_width(cr, "Search") / 2, 22, 15, CAIRO_FONT_WEIGHT_NORMAL,
+    const double size = fitting_size(cr, face.word, CAIRO_FONT_WEIGHT_NORMAL, 15, 72);
+    const double width = text_width(cr, face.word);
+    draw_text(cr, face.word, 42.5 - width / 2, 16.5 + size * 0.36, size, CAIRO_FONT_WEIGHT_NORMAL,
               {0.1, 0.1, 0.1});
-    save_canvas(canvas, picture_path(directory, "search-button", scale));
+    save_canvas(canvas, picture_path(directory, face.stem, scale));
 }
 
 // A soft shadow that the glass casts on the white ground, down and to the right.
@@ -269,8 +276,14 @@ int main(int argc, char** argv) {
             draw_banner(directory, banner, 2);
         }
     }
-    draw_search_button(directory, 1);
-    draw_search_button(directory, 2);
+    const Face faces[] = {
+        {"search-button", "Search"},
+        {"search-button-fr", "Rechercher"},
+    };
+    for (const Face& face : faces) {
+        draw_search_button(directory, face, 1);
+        draw_search_button(directory, face, 2);
+    }
     for (const int size : {48, 64, 128, 256}) {
         draw_icon(directory, size);
     }

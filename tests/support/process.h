@@ -16,8 +16,10 @@ struct ProcessResult {
 
 // Runs argv[0] with the arguments as given, its standard output and error
 // captured. With `out_path`, standard output goes to that file instead (such
-// as /dev/full) and is not read back.
-ProcessResult RunProgram(const std::vector<std::string>& argv, const std::string& out_path = "");
+// as /dev/full) and is not read back. `environment` holds NAME=VALUE
+// settings that replace or add to the test's own environment.
+ProcessResult RunProgram(const std::vector<std::string>& argv, const std::string& out_path = "",
+                         const std::vector<std::string>& environment = {});
 
 // A fresh directory of its own, removed with everything in it at the end of
 // its scope; two tests run at once never share one.

@@ -1,0 +1,70 @@
+#include "Translations.h"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+#include <wx/uilocale.h>
+
+namespace {
+
+const char* const DOMAIN_NAME = "ruvalis";
+
+wxString window_language;
+
+// The first of the wanted languages ("fr_CA", say) that the program has a
+// catalogue for, that catalogue's own name ("fr_CA" or "fr"); empty when
+// English comes first, or when there is none.
+wxString CatalogueLanguage(const wxVector<wxString>& wanted, const wxArrayString& available) {
+    for (const wxString& language : wanted) {
+        const wxString base = language.BeforeFirst('_').BeforeFirst('.').BeforeFirst('@');
+        if (base == "en" || base == "C" || base == "POSIX") {
+            return wxString();  // the program's own language
+        }
+        for (const wxString& name : {language.BeforeFirst('.').BeforeFirst('@'), base}) {
+            if (available.Index(name) != wxNOT_FOUND) {
+                return name;
+            }
+        }
+    }
+    return wxString();
+}
+
+}  // namespace
+
+void SetUpTranslations(const wxString& language) {
+    // Fails quietly, with no message box, when the machine lacks the locale.
+    wxUILocale::UseDefault();
+
+    // The catalogues stand in share/locale beside the program's folder, both
+    // where it is installed and in the build tree, which mirrors that layout.
+    static const bool prefix_added = [] {
+        wxFileName locale(wxStandardPaths::Get().GetExecutablePath());
+        locale.RemoveLastDir();
+        locale.AppendDir("share");
+        locale.AppendDir("locale");
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(locale.GetPath());
+        return true;
+    }();
+    static_cast<void>(prefix_added);
+
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);  // deletes the previous one
+    wxVector<wxString> wanted;
+    if (language.empty()) {
+        wanted = wxUILocale::GetPreferredUILanguages();
+    } else {
+        wanted.push_back(language);
+    }
+    window_language =
+        CatalogueLanguage(wanted, translations->GetAvailableTranslations(DOMAIN_NAME));
+    if (window_language.empty()) {
+        return;
+    }
+    translations->SetLanguage(window_language);
+    translations->AddStdCatalog();
+    translations->AddCatalog(DOMAIN_NAME);
+}
+
+wxString WindowLanguage() {
+    return window_language;
+}

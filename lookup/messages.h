@@ -1,0 +1,24 @@
+// What ruvalis-lookup says to its user, in the user's language where the
+// tool has a catalogue for it, always in UTF-8.
+//
+// The user's locale and the tool's catalogue are set up the first time a
+// message is wanted, so a lookup that only prints data lines never pays for
+// them, and its lines never change with the locale.
+#pragma once
+
+#include <string>
+
+namespace lookup {
+
+// The message in the user's language, or as written.
+const char* Translated(const char* message) __attribute__((format_arg(1)));
+
+// printf into a string.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace lookup
+
+#define _(message) lookup::Translated(message)
+// Marks a message to translate where it is written, for `_` to translate
+// where it is used.
+#define N_(message) message

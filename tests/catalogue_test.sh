@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The gettext sources are complete: po/ruvalis.pot holds every message the
+# sources mark (the extraction is run again and compared), and each
+# language's catalogue translates every one of them, none fuzzy.
+#   catalogue_test.sh SOURCE-DIRECTORY
+set -u
+source=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The messages alone: no header, no places in the sources.
+messages() {
+    msgcat --no-location --no-wrap --sort-output "$1" | sed '1,/^$/d'
+}
+
+"$source/po/extract.sh" "$work/fresh.pot" || fail "the extraction failed"
+messages "$work/fresh.pot" >"$work/fresh"
+messages "$source/po/ruvalis.pot" >"$work/committed"
+diff -u "$work/committed" "$work/fresh" >"$work/diff" ||
+    fail "po/ruvalis.pot is not what the sources mark; run the pot target:
+$(head -n 30 "$work/diff")"
+
+for po in "$source"/po/*.po; do
+    statistics=$(msgfmt --check --statistics --output-file=/dev/null "$po" 2>&1) ||
+        fail "$po: $statistics"
+    echo "$statistics" | grep -Eq '^[0-9]+ translated messages?\.$' ||
+        fail "$po: not every message translated, or some fuzzy: $statistics"
+    msgcmp "$po" "$source/po/ruvalis.pot" 2>"$work/cmp" ||
+        fail "$po does not cover ruvalis.pot: $(head -n 5 "$work/cmp")"
+    echo "$(basename "$po"): $statistics"
+done
+echo "PASS"
