@@ -188,6 +188,10 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
 
     SetMinSize(size);
     SetMaxSize(size);
+    // The street field has the keyboard when the window opens. Left to the
+    // toolkit, nothing had it when the window manager activated the window
+    // before the toolkit had placed the controls (seen on a busy machine).
+    m_streetEntry->SetFocus();
 }
 
 RuvalisFrame::~RuvalisFrame() {}

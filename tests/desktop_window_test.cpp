@@ -215,7 +215,8 @@ TEST(Artwork, TheMontrealBannerAndTheButtonFaceHaveA2xDrawing) {
     };
     const Picture pictures[] = {
         {RuvalisHeaderBundle(ID_BITMAP_MTL), RuvalisHeader(ID_BITMAP_MTL)},
-        {SearchButtonBundle(0), SearchButton(0)},
+        {SearchButtonBundle(ID_FACE_EN), SearchButton(0)},
+        {SearchButtonBundle(ID_FACE_FR), SearchButtonBundle(ID_FACE_FR).GetBitmap(wxSize(87, 35))},
     };
     for (const Picture& picture : pictures) {
         const wxSize size = picture.at_1x.GetSize();
@@ -227,7 +228,9 @@ TEST(Artwork, TheMontrealBannerAndTheButtonFaceHaveA2xDrawing) {
             picture.at_1x.ConvertToImage().Scale(2 * size.x, 2 * size.y, wxIMAGE_QUALITY_NEAREST);
         EXPECT_NE(PixelsOf(at_2x), PixelsOf(wxBitmap(enlarged)));
     }
-    EXPECT_FALSE(SearchButtonBundle(1).IsOk());
+    EXPECT_NE(PixelsOf(SearchButtonBundle(ID_FACE_FR).GetBitmap(wxSize(87, 35))),
+              PixelsOf(SearchButton(0)));
+    EXPECT_FALSE(SearchButtonBundle(ID_FACE_FR + 1).IsOk());
 }
 
 // Every banner's texts stay left of the magnifying glass.

@@ -74,8 +74,8 @@ Texts Shown(RuvalisFrame* frame) {
     shown.ok = wxGetStockLabel(wxID_OK).utf8_string();
     auto* button = dynamic_cast<wxBitmapButton*>(frame->FindWindow(ID_SEARCH));
     for (int face : {ID_FACE_EN, ID_FACE_FR}) {
-        if (PixelsOf(button->GetBitmapLabel()) == PixelsOf(SearchButtonBundle(face).GetBitmap(
-                                                          SearchButton(0).GetSize()))) {
+        if (PixelsOf(button->GetBitmapLabel()) ==
+            PixelsOf(SearchButtonBundle(face).GetBitmap(SearchButton(0).GetSize()))) {
             shown.face = face;
         }
     }
