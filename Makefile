@@ -12,7 +12,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WE
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
-.PHONY: all deps build run test test-full-index sanitize bench pot fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean
 
 all: build
 
@@ -87,6 +87,17 @@ fuzz:
 	    -DRUVALIS_FUZZ=ON -DRUVALIS_TESTS=OFF -DRUVALIS_SANITIZE=address,undefined >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# Ruvalis for Windows, cross-built with MinGW-w64 against Debian's own
+# wxWidgets source (built once into ~/.cache/ruvalis): the programs and the
+# installer in build-windows/cross. See tools/windows/build.sh.
+windows:
+	@tools/install-deps.sh build test windows
+	@tools/windows/build.sh build-windows
+
+# The Windows build's tests, under Wine.
+windows-test: windows
+	@tools/windows/test.sh build-windows
 
 # Extracts the messages to translate into po/ruvalis.pot.
 pot:

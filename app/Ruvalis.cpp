@@ -1,5 +1,10 @@
 #include "Ruvalis.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -109,6 +114,10 @@ StreetApp::~StreetApp() {}
 // The base class's OnInit is left out on purpose: it would parse the command
 // line, and this program takes no arguments and prints nothing about them.
 bool StreetApp::OnInit() {
+#ifdef _WIN32
+    // The diagnostic lines end in "\n" on Windows too, not in "\r\n".
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     SetUpTranslations();
     CreateMainWindow()->Show(true);
     return true;

@@ -52,6 +52,11 @@ void SetUpTranslations(const wxString& language) {
     wxVector<wxString> wanted;
     if (language.empty()) {
         wanted = wxUILocale::GetPreferredUILanguages();
+        // Windows under Wine names no preferred language, only the system's.
+        const int system = wxUILocale::GetSystemLanguage();
+        if (wanted.empty() && system != wxLANGUAGE_UNKNOWN && system != wxLANGUAGE_DEFAULT) {
+            wanted.push_back(wxUILocale::GetLanguageCanonicalName(system));
+        }
     } else {
         wanted.push_back(language);
     }

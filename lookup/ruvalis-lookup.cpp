@@ -5,6 +5,12 @@
 // Prints one line per matching street, in index order: street name, page,
 // grid reference and community, separated by tabs. Exits 0 when something
 // matched, 1 when nothing did, and 2 on a bad argument or a failed write.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +60,7 @@ void PrintUsage(std::FILE* out) {
                    "                    %s\n"
                    "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
                    "  --community NAME  a community's full name or code, case ignored (below)\n"
+                   "  --crlf            end each line with CR LF, as some Windows programs want\n"
                    "  --help            this text\n"
                    "\n"
                    "Exit status: 0 when a street matched, 1 when none did, 2 on a bad argument.\n"
@@ -81,6 +88,7 @@ std::string Folded(const std::string& text) {
 struct Options {
     ruvalis::Criteria criteria;
     bool help = false;
+    const char* line_end = "\n";
 };
 
 // Applies one option and its value; answers an error message or "".
@@ -117,17 +125,19 @@ std::string ApplyOption(const std::string& name, const std::string& value, Optio
 }
 
 // Reads the command line; answers an error message or "".
-std::string ParseArguments(int argc, char** argv, Options* options) {
+std::string ParseArguments(const std::vector<std::string>& arguments, Options* options) {
     std::vector<std::string> words;
     bool options_done = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (options_done || argument.size() < 2 || argument[0] != '-') {
             words.push_back(argument);
         } else if (argument == "--") {
             options_done = true;
         } else if (argument == "--help" || argument == "-h") {
             options->help = true;
+        } else if (argument == "--crlf") {
+            options->line_end = "\r\n";
         } else {
             std::string name = argument;
             std::string value;
@@ -136,11 +146,11 @@ std::string ParseArguments(int argc, char** argv, Options* options) {
                 name = argument.substr(0, equals);
                 value = argument.substr(equals + 1);
             } else if (name == "--type" || name == "--dir" || name == "--community") {
-                if (i + 1 >= argc) {
+                if (i + 1 >= arguments.size()) {
                     return lookup::Format(_("%s needs a value; see %s --help"), name.c_str(),
                                           program);
                 }
-                value = argv[++i];
+                value = arguments[++i];
             }
             if (std::string error = ApplyOption(name, value, options); !error.empty()) {
                 return error;
@@ -156,17 +166,16 @@ std::string ParseArguments(int argc, char** argv, Options* options) {
     return {};
 }
 
-void PrintMatch(const StreetRecord& record) {
+void PrintMatch(const StreetRecord& record, const char* line_end) {
     const char* grid = record[STREET_GRID];
-    std::printf("%s\t%s\t%s\t%s\n", record[STREET_NAME], record[STREET_PAGE], grid ? grid : "",
-                ruvalis::community_display_name(record[STREET_COMMUNITY]));
+    std::printf("%s\t%s\t%s\t%s%s", record[STREET_NAME], record[STREET_PAGE], grid ? grid : "",
+                ruvalis::community_display_name(record[STREET_COMMUNITY]), line_end);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The tool itself, over its arguments in UTF-8, the first its own name.
+int Lookup(const std::vector<std::string>& arguments) {
     Options options;
-    if (const std::string error = ParseArguments(argc, argv, &options); !error.empty()) {
+    if (const std::string error = ParseArguments(arguments, &options); !error.empty()) {
         return BadArgument(error);
     }
     if (options.help) {
@@ -174,8 +183,8 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? FOUND : TROUBLE;
     }
     long matches = 0;
-    ruvalis::find_streets(options.criteria, streets, [&matches](const StreetRecord& record) {
-        PrintMatch(record);
+    ruvalis::find_streets(options.criteria, streets, [&](const StreetRecord& record) {
+        PrintMatch(record, options.line_end);
         ++matches;
     });
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -186,3 +195,29 @@ int main(int argc, char** argv) {
     }
     return matches > 0 ? FOUND : NOT_FOUND;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands a program its arguments in the ANSI code page, where "é"
+// is not UTF-8 and whatever the code page lacks is lost; wmain receives them
+// as typed. The output is binary, so that a line ends in "\n" (unless
+// --crlf asks for "\r\n"), as on every other system.
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(size > 0 ? static_cast<std::size_t>(size) : 1, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, argument.data(), size, nullptr, nullptr);
+        argument.resize(argument.size() - 1);  // the terminating NUL
+        arguments.push_back(std::move(argument));
+    }
+    return Lookup(arguments);
+}
+#else
+int main(int argc, char** argv) {
+    return Lookup(std::vector<std::string>(argv, argv + argc));
+}
+#endif

@@ -2,6 +2,7 @@
 // exit status, bad values.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,9 +13,17 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
+// The tool under test: the one built beside the tests, or the program that
+// RUVALIS_LOOKUP_UNDER_TEST names, such as a script that runs the Windows
+// build under Wine.
+std::string LookupProgram() {
+    const char* chosen = std::getenv("RUVALIS_LOOKUP_UNDER_TEST");
+    return chosen != nullptr && chosen[0] != '\0' ? chosen : RUVALIS_LOOKUP;
+}
+
 ProcessResult Lookup(const Arguments& arguments, const std::string& out_path = "",
                      const std::vector<std::string>& environment = {}) {
-    Arguments argv = {RUVALIS_LOOKUP};
+    Arguments argv = {LookupProgram()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return RunProgram(argv, out_path, environment);
 }
@@ -64,6 +73,11 @@ TEST(Lookup, PrintsEachMatchAsFourTabSeparatedFields) {
         EXPECT_EQ(result.status, c.out.empty() ? 1 : 0) << Shown(c.arguments);
         EXPECT_EQ(result.err, "") << Shown(c.arguments);
     }
+}
+
+TEST(Lookup, LinesEndInALineFeedUnlessAskedForCrLf) {
+    EXPECT_EQ(Lookup({"alb"}).out, albatros_row);
+    EXPECT_EQ(Lookup({"--crlf", "alb"}).out, "ALBATROS, RUE\t48\tF-15\tMontreal\r\n");
 }
 
 TEST(Lookup, NoStreetListsTheWholeIndexInOrder) {

@@ -284,7 +284,8 @@ int main(int argc, char** argv) {
         draw_search_button(directory, face, 1);
         draw_search_button(directory, face, 2);
     }
-    for (const int size : {48, 64, 128, 256}) {
+    // 16 to 32 for Windows, whose .ico holds every size; the desktop takes 48 up.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         draw_icon(directory, size);
     }
     return 0;

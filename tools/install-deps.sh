@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs and the machine lacks, and
 # nothing else (no recommended extras):
-#   tools/install-deps.sh GROUP...   (build, test, bench, fuzz, package, artwork)
+#   tools/install-deps.sh GROUP...   (build, test, bench, fuzz, package, artwork, windows)
 # Says what it installs before it does; uses sudo when not run as root; does
 # nothing when everything is there.
 set -euo pipefail
@@ -16,6 +16,7 @@ declare -A groups=(
     [fuzz]="clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian"
     [artwork]="libcairo2-dev fonts-dejavu-core"
+    [windows]="g++-mingw-w64-x86-64 nsis wine wine64 dpkg-dev xz-utils"
 )
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

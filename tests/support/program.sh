@@ -12,31 +12,36 @@ start_program() {
     "$RUVALIS" "$@" >>"$output" 2>"$output.err" &
     PROGRAM_PID=$!
     WINDOW=""
-    for _ in $(seq 1 200); do
+    # Up to 30 s: a first start under Wine, or under the sanitizers, is slow.
+    for _ in $(seq 1 600); do
         WINDOW=$(xdotool search --onlyvisible --name '^Ruvalis$' 2>/dev/null | head -n 1) || true
         [ -n "$WINDOW" ] && return 0
-        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window appeared"
+        kill -0 "$PROGRAM_PID" 2>/dev/null ||
+            fail "the program ended before its window appeared: $(tail -n 5 "$output.err")"
         sleep 0.05
     done
     fail "no window titled Ruvalis appeared"
 }
 
-# Waits until the window takes keys: a slow start (under the sanitizers, say)
-# would lose what is typed before. Return runs a search with whatever the
-# fields hold, and its lines show that the keys arrive; they are then
-# forgotten. The window must be active first.
+# Waits until the window takes keys: a slow start (under the sanitizers or
+# Wine, say) would lose what is typed before. Return runs a search with
+# whatever the fields hold, and its lines show that the keys arrive; Return
+# is pressed again each second until they do, then they are forgotten. The
+# window must be active first.
 ready_for_keys() {
     local output=$1
-    xdotool key Return
-    for _ in $(seq 1 200); do
-        [ -s "$output" ] && break
-        sleep 0.05
+    for _ in $(seq 1 30); do
+        xdotool key Return
+        for _ in $(seq 1 20); do
+            [ -s "$output" ] && break 2
+            sleep 0.05
+        done
     done
     [ -s "$output" ] || fail "the window did not answer Return"
     local size=-1
     while [ "$(stat -c %s "$output")" != "$size" ]; do
         size=$(stat -c %s "$output")
-        sleep 0.1
+        sleep 0.2
     done
     : >"$output"
 }

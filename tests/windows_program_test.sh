@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The Windows build over the made-up index, under Wine on a desktop with a
+# window manager: its window titled "Ruvalis" appears, a typed search writes
+# its diagnostic lines, and closing the window ends it with status 0.
+#   windows_program_test.sh PROGRAM WM-ASK   (PROGRAM runs the .exe under Wine)
+set -u
+RUVALIS=$1 WM_ASK=$2
+. "$(dirname "$0")/support/program.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+start_program "$work/out"
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+ready_for_keys "$work/out"
+xdotool type --delay 40 alb
+xdotool key Return
+expect_file "$work/out" "[ALBATROS, RUE] [48] [M]"
+close_program || fail "exit status $? after closing"
+echo "PASS"

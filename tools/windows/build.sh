@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Cross-builds Ruvalis for 64-bit Windows and its installer:
+#   tools/windows/build.sh [BUILD-DIRECTORY]      (build-windows by default)
+# 1. wxWidgets for MinGW-w64, from Debian's source, built once into a cache
+#    (tools/windows/build-wxwidgets.sh);
+# 2. a native build of the build-time tools (BUILD-DIRECTORY/host), which the
+#    cross build runs: the index generator and the artwork converters;
+# 3. the cross build (BUILD-DIRECTORY/cross): ruvalis.exe, ruvalis-lookup.exe,
+#    and the same two over the made-up index for the tests;
+# 4. the installer, made by CPack with NSIS:
+#    BUILD-DIRECTORY/cross/ruvalis-VERSION-windows-x86_64-setup.exe.
+# Extra CMake arguments for the cross build, such as -DRUVALIS_INDEX=...,
+# go in RUVALIS_WINDOWS_CMAKE_ARGS.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(mkdir -p "${1:-build-windows}" && cd "${1:-build-windows}" && pwd)
+jobs=$(nproc)
+
+prefix=$("$source_dir/tools/windows/build-wxwidgets.sh" | tail -n 1)
+
+cmake -S "$source_dir" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DRUVALIS_TESTS=ON >/dev/null
+cmake --build "$build/host" -j "$jobs" \
+    --target generate-index png-to-array png-to-xpm png-to-ico lookup_tests wm-ask
+
+# shellcheck disable=SC2086
+cmake -S "$source_dir" -B "$build/cross" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
+    -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DRUVALIS_HOST_TOOLS="$build/host/host-tools.cmake" \
+    -DRUVALIS_TESTS=OFF ${RUVALIS_WINDOWS_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build/cross" -j "$jobs"
+(cd "$build/cross" && cpack -B . >/dev/null)
+ls -1 "$build"/cross/ruvalis-*-setup.exe
