@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     for (const Picture& picture : pictures) {
         out.put(static_cast<char>(picture.width % 256));  // 0 stands for 256
         out.put(static_cast<char>(picture.height % 256));
-        out.put(0);      // no palette
-        out.put(0);      // reserved
+        out.put(0);        // no palette
+        out.put(0);        // reserved
         Write16(out, 1);   // colour planes
         Write16(out, 32);  // bits a pixel
         Write32(out, static_cast<unsigned>(picture.bytes.size()));
