@@ -85,7 +85,7 @@ fuzz:
 	@tools/install-deps.sh build fuzz
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DRUVALIS_FUZZ=ON -DRUVALIS_TESTS=OFF -DRUVALIS_SANITIZE=address,undefined >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line fuzz_loose
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Ruvalis for Windows, cross-built with MinGW-w64 against Debian's own

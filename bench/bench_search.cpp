@@ -2,7 +2,10 @@
 // mix of queries. The goal is absolute: each search at most 1 ms, far below
 // what a user can notice. A bare loop over the same records, which compares
 // only the first character of each name, is measured in the same run and its
-// ratio printed beside each figure, for information.
+// ratio printed beside each figure, for information. The loose search of
+// ruvalis-lookup --loose, at most 5 ms a search, is measured for one word,
+// three words out of order and a word with a slip, beside the exact search
+// of the same text.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +15,7 @@
 
 #include "ascii.h"
 #include "gazetteer.h"
+#include "loose.h"
 #include "search.h"
 #include "tables.h"
 
@@ -29,6 +33,7 @@ const int records = CountRecords();
 
 // Every search, whatever its criteria, at most this long.
 const double GOAL_NANOSECONDS = 1e6;
+const double LOOSE_GOAL_NANOSECONDS = 5e6;
 
 struct Query {
     std::string label;
@@ -51,6 +56,47 @@ std::vector<Query> Queries() {
     return queries;
 }
 
+// The letters-and-digits words of a name.
+std::vector<std::string> NameWords(const std::string& name) {
+    std::vector<std::string> words(1);
+    for (const char c : name) {
+        if (ruvalis::ascii_is_alnum(static_cast<unsigned char>(c))) {
+            words.back() += c;
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+// Texts typed as people type them, from the first name past the middle of
+// the index with three words, the first of five letters or more.
+std::vector<Query> LooseQueries() {
+    std::vector<std::string> words;
+    for (int record = records / 2; record < records && words.empty(); ++record) {
+        words = NameWords(streets[record][STREET_NAME]);
+        if (words.size() < 3 || words[0].size() < 5) {
+            words.clear();
+        }
+    }
+    if (words.empty()) {
+        words = {"ATLAS", "RUE", "DE"};  // an index without such a name
+    }
+    std::string slip = words[0];
+    std::swap(slip[1], slip[2]);
+    std::vector<Query> queries(3);
+    queries[0] = {"one word", {}};
+    queries[0].criteria.street = words[0];
+    queries[1] = {"three words", {}};
+    queries[1].criteria.street = words[2] + " " + words[1] + " " + words[0];
+    queries[2] = {"a slip", {}};
+    queries[2].criteria.street = slip;
+    return queries;
+}
+
 void Baseline(benchmark::State& state) {
     const unsigned char first = ruvalis::ascii_lower('l');
     for (auto _ : state) {
@@ -68,6 +114,17 @@ void Walk(benchmark::State& state, const ruvalis::Criteria& criteria) {
     for (auto _ : state) {
         matches = 0;
         ruvalis::find_streets(criteria, streets, [&matches](const StreetRecord&) { ++matches; });
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = static_cast<double>(matches);
+}
+
+void LooseWalk(benchmark::State& state, const ruvalis::Criteria& criteria) {
+    long matches = 0;
+    for (auto _ : state) {
+        matches = 0;
+        ruvalis::find_streets_loosely(criteria, streets,
+                                      [&matches](const StreetRecord&) { ++matches; });
         benchmark::DoNotOptimize(matches);
     }
     state.counters["matches"] = static_cast<double>(matches);
@@ -94,9 +151,14 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::vector<Query> queries = Queries();
+    const std::vector<Query> loose_queries = LooseQueries();
     benchmark::RegisterBenchmark("baseline", Baseline);
     for (const Query& query : queries) {
         benchmark::RegisterBenchmark(query.label.c_str(), Walk, query.criteria);
+    }
+    for (const Query& query : loose_queries) {
+        benchmark::RegisterBenchmark(("exact, " + query.label).c_str(), Walk, query.criteria);
+        benchmark::RegisterBenchmark(("loose, " + query.label).c_str(), LooseWalk, query.criteria);
     }
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -114,6 +176,20 @@ int main(int argc, char** argv) {
         all_met = all_met && met;
         std::printf("%-20s %12.0f %10.2f %10.2f  %s\n", query.label.c_str(), ns, ns / records,
                     ns / baseline, met ? "met" : "MISSED");
+    }
+
+    std::printf(
+        "\nLoose search (ruvalis-lookup --loose) beside the exact search of the same text\n");
+    std::printf("%-12s %-36s %12s %12s  %s\n", "query", "text", "exact ns", "loose ns",
+                "goal: loose at most 5 ms");
+    for (const Query& query : loose_queries) {
+        const double exact = reporter.nanoseconds["exact, " + query.label];
+        const double loose = reporter.nanoseconds["loose, " + query.label];
+        const bool met = loose <= LOOSE_GOAL_NANOSECONDS;
+        all_met = all_met && met;
+        std::printf("%-12s %-36s %12.0f %12.0f  %s\n", query.label.c_str(),
+                    ("\"" + query.criteria.street + "\"").c_str(), exact, loose,
+                    met ? "met" : "MISSED");
     }
     benchmark::Shutdown();
     return all_met ? 0 : 1;

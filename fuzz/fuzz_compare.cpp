@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "ascii.h"
@@ -18,13 +17,6 @@
 #include "fuzz_input.h"
 
 namespace {
-
-// A NUL-terminated copy in a block of exactly its size.
-std::unique_ptr<char[]> ExactCopy(const std::string& text) {
-    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
-    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
-    return copy;
-}
 
 bool StartsOrFollowsThe(const char* name, const char* text) {
     return ruvalis::ascii_starts_with_nocase(name, text) ||

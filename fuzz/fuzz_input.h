@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
 // Reads bytes from the front of the input: one byte at a time, or a piece up
@@ -30,6 +32,14 @@ private:
     std::size_t m_size;
     std::size_t m_at = 0;
 };
+
+// A NUL-terminated copy in a heap block of exactly its size, so that
+// AddressSanitizer sees a read one byte past its end.
+inline std::unique_ptr<char[]> ExactCopy(const std::string& text) {
+    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    return copy;
+}
 
 // Any type index a caller can pass: negative, a group of the table, past
 // the table's end, and the extremes of int.

@@ -21,6 +21,7 @@
 #include "ascii.h"
 #include "fold.h"
 #include "gazetteer.h"
+#include "loose.h"
 #include "messages.h"
 #include "search.h"
 #include "tables.h"
@@ -49,19 +50,33 @@ void PrintUsage(std::FILE* out) {
                  // TRANSLATORS: keep the option names, the two %s in their order
                  // (the tool's name, then the street types, already broken into
                  // lines) and the layout of the columns.
-                 _("usage: %s [--type WORD] [--dir LETTER] [--community NAME] [STREET...]\n"
+                 _("usage: %s [--loose] [--type WORD] [--dir LETTER] [--community NAME]\n"
+                   "                      [STREET...]\n"
                    "\n"
                    "Lists the streets of the atlas index whose name starts with STREET (words\n"
                    "joined by single spaces; case and accents ignored; a leading \"THE \" may be\n"
                    "left out). No STREET means any street. For each match it prints the street\n"
                    "name, page, grid reference and community, separated by tabs.\n"
                    "\n"
-                   "  --type WORD       a street type, case ignored:\n"
+                   "  --loose, -l       forgive how STREET is typed: its words in any order, each\n"
+                   "                    the start of a word of the name; SAINT and ST, AV and\n"
+                   "                    AVENUE, BOUL and BOULEVARD for one another; DE, DU, LA\n"
+                   "                    and the like may be left out; one slip in a word of four\n"
+                   "                    letters or more. What the exact search finds comes first.\n"
+                   "  --type WORD       a street type or one of its abbreviations, case ignored:\n"
                    "                    %s\n"
+                   "                    (with --loose, a word of the type anywhere after the\n"
+                   "                    name's first word: \"GOUIN EST, BOUL.\" is a BOULEVARD)\n"
                    "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
                    "  --community NAME  a community's full name or code, case ignored (below)\n"
                    "  --crlf            end each line with CR LF, as some Windows programs want\n"
                    "  --help            this text\n"
+                   "\n"
+                   "Examples:\n"
+                   "  ruvalis-lookup atlas\n"
+                   "  ruvalis-lookup --loose rue atlas\n"
+                   "  ruvalis-lookup --loose --type boul gouin\n"
+                   "  ruvalis-lookup --loose st catherine\n"
                    "\n"
                    "Exit status: 0 when a street matched, 1 when none did, 2 on a bad argument.\n"
                    "\n"
@@ -88,13 +103,14 @@ std::string Folded(const std::string& text) {
 struct Options {
     ruvalis::Criteria criteria;
     bool help = false;
+    bool loose = false;
     const char* line_end = "\n";
 };
 
 // Applies one option and its value; answers an error message or "".
 std::string ApplyOption(const std::string& name, const std::string& value, Options* options) {
     if (name == "--type") {
-        const int row = ruvalis::find_street_type(Folded(value));
+        const int row = ruvalis::find_street_type_by_word(Folded(value));
         if (row < 0) {
             return lookup::Format(_("--type: unknown street type '%s'; valid types are %s"),
                                   value.c_str(), StreetTypeWords().c_str());
@@ -136,6 +152,8 @@ std::string ParseArguments(const std::vector<std::string>& arguments, Options* o
             options_done = true;
         } else if (argument == "--help" || argument == "-h") {
             options->help = true;
+        } else if (argument == "--loose" || argument == "-l") {
+            options->loose = true;
         } else if (argument == "--crlf") {
             options->line_end = "\r\n";
         } else {
@@ -183,10 +201,15 @@ int Lookup(const std::vector<std::string>& arguments) {
         return std::fflush(stdout) == 0 ? FOUND : TROUBLE;
     }
     long matches = 0;
-    ruvalis::find_streets(options.criteria, streets, [&](const StreetRecord& record) {
+    const auto print = [&](const StreetRecord& record) {
         PrintMatch(record, options.line_end);
         ++matches;
-    });
+    };
+    if (options.loose) {
+        ruvalis::find_streets_loosely(options.criteria, streets, print);
+    } else {
+        ruvalis::find_streets(options.criteria, streets, print);
+    }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const int error = errno;
         std::fprintf(stderr, _("%s: cannot write the results: %s\n"), program,

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ruvalis {
 
@@ -38,6 +40,16 @@ int find_community(std::string_view text);
 // The row of street_types whose canonical word equals text, ignoring ASCII
 // case; -1 when there is none.
 int find_street_type(std::string_view text);
+
+// The row of street_types whose canonical word is text, or else the first
+// that has text among its other words (its abbreviations, and BOUL for
+// BOULEVARD), ignoring ASCII case: "LN" gives LANE; -1 when there is none.
+int find_street_type_by_word(std::string_view text);
+
+// The words of a row of street_types, upper case: its canonical word and
+// abbreviations, and BOUL for BOULEVARD, the French abbreviation the index
+// writes, which the type list's exact rule leaves out.
+std::vector<std::string> street_type_words(int type_index);
 
 // The number of groups in street_types, before its terminator.
 int street_type_count();

@@ -66,6 +66,25 @@ TEST(Lookup, PrintsEachMatchAsFourTabSeparatedFields) {
         {{"cedres"},
          "CEDRES, RUE DES\t38\tD-31\tLaval\nCEDRES, RUE DES\t38\tD-31\tLaval\n"
          "CEDRES, RUE DES\t38\tD-31\tLaval\n"},
+        {{"--type", "ave", "--community", "WE"}, "BELVEDERE AVE.\t90\tS-27\tWestmount\n"},
+        // Loose: the words in any order, families, articles, a slip; the
+        // exact search's matches first.
+        {{"--loose", "rue", "albatros"}, albatros_row},
+        {{"-l", "rue", "albatros"}, albatros_row},
+        {{"--loose", "albtaros"}, albatros_row},
+        {{"--loose", "boulevard", "du", "colibri"}, "COLIBRI, BOUL. DU\t12\tA-3\tMcMasterville\n"},
+        {{"--loose", "--type", "boul", "colibri"}, "COLIBRI, BOUL. DU\t12\tA-3\tMcMasterville\n"},
+        {{"--loose", "--dir", "N", "av", "10e"}, "10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"},
+        {{"--loose", "--community", "Laval", "rue"},
+         "CEDRES, RUE DES\t38\tD-31\tLaval\nCEDRES, RUE DES\t38\tD-31\tLaval\n"
+         "CEDRES, RUE DES\t38\tD-31\tLaval\nZEPHYR, RUE DU\t39\tE-31\tLaval\n"},
+        {{"--loose", "pointe", "longue"}, "LONGUE-POINTE, CH. DE LA\t2\tR-9798\tMontreal\n"},
+        {{"--loose", "a"},  // ALBATROS, RUE starts with it; the others hold a word that does
+         albatros_row +
+             "100e AV. E.\t11\tR-29\tBlainville\n10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"
+             "BELVEDERE AVE.\t90\tS-27\tWestmount\n"
+             "GRANDE-ALLEE-DES-PINS-ET-DES-ERABLES, RUE\t9\tB-2\tSaint-Bruno-de-Montarville\n"
+             "MESANGE, AV. DE LA\t13\tG-4\tMercier\n"},
     };
     for (const auto& c : cases) {
         const ProcessResult result = Lookup(c.arguments);
@@ -142,10 +161,11 @@ TEST(Lookup, BadValuesExitTwoWithOneLineNamingTheOption) {
 TEST(Lookup, HelpPrintsTheUsageAndExitsZero) {
     const ProcessResult result = Lookup({"--help"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out.rfind("usage: ruvalis-lookup [--type WORD] [--dir LETTER] "
-                               "[--community NAME] [STREET...]\n",
+    EXPECT_EQ(result.out.rfind("usage: ruvalis-lookup [--loose] [--type WORD] [--dir LETTER] "
+                               "[--community NAME]\n",
                                0),
               0u);
+    EXPECT_NE(result.out.find("  ruvalis-lookup --loose rue atlas\n"), std::string::npos);
     EXPECT_NE(result.out.find("McM  McMasterville"), std::string::npos);
     EXPECT_EQ(Lookup({"alb", "-h"}).out, result.out);
 }
@@ -158,12 +178,12 @@ TEST(Lookup, SpeaksTheUsersLanguage) {
         const char* usage;
         const char* error;
     } cases[] = {
-        {"C", "usage: ruvalis-lookup [--type WORD]",
+        {"C", "usage: ruvalis-lookup [--loose] [--type WORD]",
          "ruvalis-lookup: --dir: unknown direction 'W'; valid directions are N, S, E, O\n"},
-        {"fr_CA.UTF-8", "usage\u00A0: ruvalis-lookup [--type MOT]",
+        {"fr_CA.UTF-8", "usage\u00A0: ruvalis-lookup [--loose] [--type MOT]",
          "ruvalis-lookup: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u00A0; les directions "
          "valides sont N, S, E, O\n"},
-        {"fr_FR.ISO-8859-1", "usage\u00A0: ruvalis-lookup [--type MOT]",
+        {"fr_FR.ISO-8859-1", "usage\u00A0: ruvalis-lookup [--loose] [--type MOT]",
          "ruvalis-lookup: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u00A0; les directions "
          "valides sont N, S, E, O\n"},
     };

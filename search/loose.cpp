@@ -1,0 +1,283 @@
+#include "loose.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "ascii.h"
+#include "tables.h"
+
+namespace ruvalis {
+namespace {
+
+const std::string_view articles[] = {"DE", "DES", "DU", "LA", "LE", "LES", "L", "D", "THE"};
+
+// Families of words that stand for one another in names, besides the
+// street types' own.
+const std::vector<std::string> saint_families[] = {{"SAINT", "ST"}, {"SAINTE", "STE"}};
+
+bool IsArticle(std::string_view word) {
+    return std::find(std::begin(articles), std::end(articles), word) != std::end(articles);
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+bool IsStartOf(std::string_view start, std::string_view text) {
+    return StartsWith(text, start);
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = static_cast<char>(ascii_upper(static_cast<unsigned char>(c)));
+    }
+    return upper;
+}
+
+// The words of an upper-case text: its runs of letters and digits.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!ascii_is_alnum(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && ascii_is_alnum(static_cast<unsigned char>(text[end]))) {
+            ++end;
+        }
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// Every family: Saint and St, Sainte and Ste, and each street type's words.
+std::vector<std::vector<std::string>> Families() {
+    std::vector<std::vector<std::string>> families(std::begin(saint_families),
+                                                   std::end(saint_families));
+    for (int type = 0; type < street_type_count(); ++type) {
+        families.push_back(street_type_words(type));
+    }
+    return families;
+}
+
+// True when one slip turns `typed` into the start of `word`: a character
+// more or one less, another character, or two neighbours swapped. The slip
+// stands where the two first differ; `typed` itself is no start of `word`.
+bool OneSlipStart(std::string_view typed, std::string_view word) {
+    const std::size_t n = typed.size();
+    std::size_t i = 0;
+    while (i < n && i < word.size() && typed[i] == word[i]) {
+        ++i;
+    }
+    if (i == n) {
+        return false;  // no slip: typed already starts the word
+    }
+    const auto same = [&](std::size_t typed_from, std::size_t word_from, std::size_t count) {
+        return word_from + count <= word.size() &&
+               typed.substr(typed_from, count) == word.substr(word_from, count);
+    };
+    const bool other = same(i + 1, i + 1, n - i - 1) && i < word.size();
+    const bool one_less = same(i + 1, i, n - i - 1);
+    const bool one_more = same(i, i + 1, n - i);
+    const bool swapped = i + 1 < n && i + 1 < word.size() && typed[i] == word[i + 1] &&
+                         typed[i + 1] == word[i] && same(i + 2, i + 2, n - i - 2);
+    return other || one_less || one_more || swapped;
+}
+
+}  // namespace
+
+LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
+    const std::optional<std::string> street = fold_to_ascii(criteria.street);
+    const std::optional<std::string> direction = fold_to_ascii(criteria.direction);
+    m_usable = street && direction && criteria.community.find('\0') == std::string::npos;
+    if (!m_usable) {
+        return;
+    }
+    m_text = *street;
+    m_direction = *direction;
+    const std::vector<std::vector<std::string>> families = Families();
+    const std::vector<std::string> words = Words(Upper(m_text));
+    const bool only_articles = std::all_of(words.begin(), words.end(), IsArticle);
+    for (const std::string& word : words) {
+        if (IsArticle(word) && !only_articles) {
+            continue;  // may be left out, or typed
+        }
+        TypedWord typed{word, {}, {}};
+        for (const std::vector<std::string>& family : families) {
+            const auto reaches = [&](bool (*match)(std::string_view, std::string_view)) {
+                return std::any_of(family.begin(), family.end(),
+                                   [&](const std::string& member) { return match(word, member); });
+            };
+            if (reaches(IsStartOf)) {
+                typed.family_words.insert(typed.family_words.end(), family.begin(), family.end());
+            }
+            if (reaches(OneSlipStart)) {
+                // "avneue" reaches AV through AVENUE
+                typed.slip_family_words.insert(typed.slip_family_words.end(), family.begin(),
+                                               family.end());
+            }
+        }
+        m_typed.push_back(std::move(typed));
+    }
+    m_candidates.resize(m_typed.size());
+    if (criteria.type_index >= street_type_count()) {
+        m_usable = false;  // a type outside the table admits nothing
+    } else if (criteria.type_index >= 0) {
+        m_type_words = street_type_words(criteria.type_index);
+    }
+}
+
+void LooseSearch::SplitName(const char* name) {
+    m_name.assign(name);
+    m_words.clear();
+    for (std::size_t at = 0; at < m_name.size() && m_words.size() < 64;) {
+        if (!ascii_is_alnum(static_cast<unsigned char>(m_name[at]))) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        for (; at < m_name.size() && ascii_is_alnum(static_cast<unsigned char>(m_name[at])); ++at) {
+            m_name[at] = static_cast<char>(ascii_upper(static_cast<unsigned char>(m_name[at])));
+        }
+        m_words.emplace_back(start, at - start);
+    }
+}
+
+std::string_view LooseSearch::NameWord(std::size_t index) const {
+    return std::string_view(m_name).substr(m_words[index].first, m_words[index].second);
+}
+
+bool LooseSearch::PlainMatch(const TypedWord& typed, std::size_t name_word) const {
+    const std::string_view word = NameWord(name_word);
+    return StartsWith(word, typed.text) ||
+           std::find(typed.family_words.begin(), typed.family_words.end(), word) !=
+               typed.family_words.end();
+}
+
+bool LooseSearch::SlipMatch(const TypedWord& typed, std::size_t name_word) const {
+    const std::string_view word = NameWord(name_word);
+    return OneSlipStart(typed.text, word) ||
+           std::find(typed.slip_family_words.begin(), typed.slip_family_words.end(), word) !=
+               typed.slip_family_words.end();
+}
+
+bool LooseSearch::TypeAdmits() const {
+    for (std::size_t i = 1; i < m_words.size(); ++i) {
+        if (std::find(m_type_words.begin(), m_type_words.end(), NameWord(i)) !=
+            m_type_words.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each typed word, in its order, on a later word of the name than the one
+// before: taking the earliest word each time finds such a choice if any.
+bool LooseSearch::InNameOrder() const {
+    WordSet later = ~WordSet{0};
+    for (const WordSet candidates : m_candidates) {
+        const WordSet left = candidates & later;
+        if (left == 0) {
+            return false;
+        }
+        const WordSet earliest = left & (~left + 1);
+        later = ~((earliest << 1) - 1);
+    }
+    return true;
+}
+
+// Each typed word on a different word of the name. Trying every choice
+// would take time exponential in the number of words ("st st st st ..."), so
+// the choice grows one typed word at a time, moving earlier words to other
+// candidates where that frees one (augmenting paths): at most a typed word
+// times a name word steps per typed word.
+bool LooseSearch::Assignable() {
+    if (m_candidates.size() > m_words.size()) {
+        return false;
+    }
+    m_holder.assign(m_words.size(), m_candidates.size());  // no typed word yet
+    for (std::size_t typed = 0; typed < m_candidates.size(); ++typed) {
+        WordSet tried = 0;
+        if (!Place(typed, tried)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Puts the typed word on a name word not in `tried`, moving the word's
+// holder elsewhere if need be.
+bool LooseSearch::Place(std::size_t typed, WordSet& tried) {
+    for (std::size_t word = 0; word < m_words.size(); ++word) {
+        const WordSet bit = WordSet{1} << word;
+        if ((m_candidates[typed] & bit) == 0 || (tried & bit) != 0) {
+            continue;
+        }
+        tried |= bit;
+        const std::size_t holder = m_holder[word];
+        if (holder == m_candidates.size() || Place(holder, tried)) {
+            m_holder[word] = typed;
+            return true;
+        }
+    }
+    return false;
+}
+
+LooseGroup LooseSearch::GroupOf(const StreetRecord& record) {
+    const char* name = record[STREET_NAME];
+    if (!m_usable || (!m_criteria.community.empty() &&
+                      !same_code(record[STREET_COMMUNITY], m_criteria.community.c_str()))) {
+        return LooseGroup::NONE;
+    }
+    if (compare(name, m_text.c_str(), m_criteria.type_index, m_direction.c_str()) == 0) {
+        return LooseGroup::EXACT;
+    }
+    if (!m_direction.empty() && compare(name, "", -1, m_direction.c_str()) != 0) {
+        return LooseGroup::NONE;
+    }
+    SplitName(name);
+    if (m_criteria.type_index >= 0 && !TypeAdmits()) {
+        return LooseGroup::NONE;
+    }
+    bool plain = true;
+    for (std::size_t t = 0; t < m_typed.size(); ++t) {
+        m_candidates[t] = 0;
+        for (std::size_t w = 0; w < m_words.size(); ++w) {
+            if (PlainMatch(m_typed[t], w)) {
+                m_candidates[t] |= WordSet{1} << w;
+            }
+        }
+        if (m_candidates[t] == 0) {
+            if (m_typed[t].text.size() < 4) {
+                return LooseGroup::NONE;
+            }
+            plain = false;
+        }
+    }
+    if (plain) {
+        if (InNameOrder()) {
+            return LooseGroup::IN_ORDER;
+        }
+        return Assignable() ? LooseGroup::ANY_ORDER : LooseGroup::NONE;
+    }
+    // Only a word that matches no word of the name may match with a slip.
+    for (std::size_t t = 0; t < m_typed.size(); ++t) {
+        if (m_candidates[t] != 0) {
+            continue;
+        }
+        for (std::size_t w = 0; w < m_words.size(); ++w) {
+            if (SlipMatch(m_typed[t], w)) {
+                m_candidates[t] |= WordSet{1} << w;
+            }
+        }
+        if (m_candidates[t] == 0) {
+            return LooseGroup::NONE;
+        }
+    }
+    return Assignable() ? LooseGroup::WITH_SLIP : LooseGroup::NONE;
+}
+
+}  // namespace ruvalis
