@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -42,25 +43,34 @@ const ResultColumn result_columns[ResultTable::COLUMNS] = {
 const char* const publisher_notice =
     wxTRANSLATE("Street index of the Ruvalis road atlas of Montreal and surroundings.");
 
+// How much of its room the widest label takes at this font: at most 1
+// when every label fits its column.
+double LabelFill(wxGrid* grid, const wxFont& font) {
+    const int margin = 6;  // the label's inset from its column's edges, both sides
+    double fill = 0;
+    for (int col = 0; col < grid->GetNumberCols(); ++col) {
+        int width = 0, height = 0;
+        grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr, &font);
+        fill = std::max(fill, static_cast<double>(width + margin) / grid->GetColSize(col));
+    }
+    return fill;
+}
+
 // The column labels in the largest font, no larger than the grid's own, in
 // which each label fits its column: "Grid Reference" is wider than its 100
 // pixels in the toolkit's bold label font.
 void FitColumnLabels(wxGrid* grid) {
-    const int margin = 6;  // the label's inset from its column's edges, both sides
-    wxFont font = grid->GetLabelFont();
-    const auto fits = [grid, &font] {
-        for (int col = 0; col < grid->GetNumberCols(); ++col) {
-            int width = 0, height = 0;
-            grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr,
-                                &font);
-            if (width + margin > grid->GetColSize(col)) {
-                return false;
-            }
-        }
-        return true;
-    };
     const double smallest = 6;
-    while (!fits() && font.GetFractionalPointSize() > smallest) {
+    wxFont font = grid->GetLabelFont();
+    // Text widens with the point size near enough in proportion, so one
+    // measure gives the size to try; each size measured costs a font load.
+    const double fill = LabelFill(grid, font);
+    if (fill <= 1) {
+        return;
+    }
+    const double size = std::floor(font.GetFractionalPointSize() / fill * 2) / 2;
+    font.SetFractionalPointSize(std::max(smallest, size));
+    while (LabelFill(grid, font) > 1 && font.GetFractionalPointSize() > smallest) {
         font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
     }
     grid->SetLabelFont(font);

@@ -11,14 +11,21 @@ const char* const DOMAIN_NAME = "ruvalis";
 
 wxString window_language;
 
+// English, the language the program is written in, or the C locale's.
+bool IsProgramLanguage(const wxString& language) {
+    const wxString base = language.BeforeFirst('_').BeforeFirst('.').BeforeFirst('@');
+    return base == "en" || base == "C" || base == "POSIX";
+}
+
 // The first of the wanted languages ("fr_CA", say) that the program has a
 // catalogue for, that catalogue's own name ("fr_CA" or "fr"); empty when
 // English comes first, or when there is none.
+
 wxString CatalogueLanguage(const wxVector<wxString>& wanted, const wxArrayString& available) {
     for (const wxString& language : wanted) {
         const wxString base = language.BeforeFirst('_').BeforeFirst('.').BeforeFirst('@');
-        if (base == "en" || base == "C" || base == "POSIX") {
-            return wxString();  // the program's own language
+        if (IsProgramLanguage(language)) {
+            return wxString();
         }
         for (const wxString& name : {language.BeforeFirst('.').BeforeFirst('@'), base}) {
             if (available.Index(name) != wxNOT_FOUND) {
@@ -53,12 +60,17 @@ void SetUpTranslations(const wxString& language) {
     if (language.empty()) {
         wanted = wxUILocale::GetPreferredUILanguages();
         // Windows under Wine names no preferred language, only the system's.
-        const int system = wxUILocale::GetSystemLanguage();
-        if (wanted.empty() && system != wxLANGUAGE_UNKNOWN && system != wxLANGUAGE_DEFAULT) {
+        const int system = wanted.empty() ? wxUILocale::GetSystemLanguage() : wxLANGUAGE_UNKNOWN;
+        if (system != wxLANGUAGE_UNKNOWN && system != wxLANGUAGE_DEFAULT) {
             wanted.push_back(wxUILocale::GetLanguageCanonicalName(system));
         }
     } else {
         wanted.push_back(language);
+    }
+    // English needs no catalogue, nor the search of the disk for one.
+    window_language.clear();
+    if (wanted.empty() || IsProgramLanguage(wanted[0])) {
+        return;
     }
     window_language =
         CatalogueLanguage(wanted, translations->GetAvailableTranslations(DOMAIN_NAME));
