@@ -34,37 +34,57 @@ fi
 
 work=$(mktemp -d)
 pids=()
-cleanup() {
+stop_servers() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
+    pids=()
 }
-trap cleanup EXIT
+trap 'stop_servers; rm -rf "$work"' EXIT
 
-# The server chooses a free display itself and writes its number once it
-# accepts clients.
-Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 1 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "with-display: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-unset XAUTHORITY
+# Polls a condition for up to ten seconds.
+within_10s() {
+    for _ in $(seq 1 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    "$@"
+}
+numbered() { test -s "$work/display" || ! kill -0 "$server" 2>/dev/null; }
+answers() { xprop -root >/dev/null 2>&1; }
+manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-if $wm; then
+# A server of its own, and the window manager if asked for. The server
+# chooses a free display itself and writes its number once it accepts
+# clients; that it answers is checked before anything relies on it.
+start_display() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    server=$!
+    within_10s numbered
+    test -s "$work/display" || { failure="Xvfb did not start"; return 1; }
+    export DISPLAY=:$(head -n 1 "$work/display")
+    within_10s answers || { failure="Xvfb on $DISPLAY does not answer"; return 1; }
+    $wm || return 0
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     # A window manager announces itself on the root window once it manages.
-    for _ in $(seq 1 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        { echo "with-display: openbox did not start: $(cat "$work/openbox.log")" >&2; exit 1; }
-fi
+    within_10s manages || { failure="openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"; return 1; }
+}
+
+# Once, in a sanitizer run on a loaded machine, a server that had given its
+# number refused the clients of two tests (the cause is not known): a fresh
+# server is tried before a test is failed, and each failure is reported.
+unset XAUTHORITY
+failure=""
+for attempt in 1 2 3; do
+    start_display && break
+    echo "with-display: attempt $attempt: $failure; Xvfb said: $(tail -n 3 "$work/xvfb.log")" >&2
+    stop_servers
+    [ "$attempt" -lt 3 ] || exit 1
+done
 
 if $a11y; then
     dbus-run-session -- "$@"
