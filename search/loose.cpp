@@ -27,29 +27,36 @@ bool IsStartOf(std::string_view start, std::string_view text) {
     return StartsWith(text, start);
 }
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
+void ToUpper(std::string& text) {
+    for (char& c : text) {
         c = static_cast<char>(ascii_upper(static_cast<unsigned char>(c)));
     }
-    return upper;
 }
 
-// The words of an upper-case text: its runs of letters and digits.
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at < text.size();) {
+// Calls on_word(start, length) for each run of letters and digits in text.
+template <typename OnWord>
+void ForEachWord(std::string_view text, OnWord&& on_word) {
+    std::size_t at = 0;
+    while (at < text.size()) {
         if (!ascii_is_alnum(static_cast<unsigned char>(text[at]))) {
             ++at;
             continue;
         }
-        std::size_t end = at;
-        while (end < text.size() && ascii_is_alnum(static_cast<unsigned char>(text[end]))) {
-            ++end;
+        const std::size_t start = at;
+        while (at < text.size() && ascii_is_alnum(static_cast<unsigned char>(text[at]))) {
+            ++at;
         }
-        words.push_back(text.substr(at, end - at));
-        at = end;
+        on_word(start, at - start);
     }
+}
+
+// The words of a text, upper case.
+std::vector<std::string> Words(std::string text) {
+    ToUpper(text);
+    std::vector<std::string> words;
+    ForEachWord(text, [&](std::size_t start, std::size_t length) {
+        words.push_back(text.substr(start, length));
+    });
     return words;
 }
 
@@ -99,7 +106,7 @@ LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
     m_text = *street;
     m_direction = *direction;
     const std::vector<std::vector<std::string>> families = Families();
-    const std::vector<std::string> words = Words(Upper(m_text));
+    const std::vector<std::string> words = Words(m_text);
     const bool only_articles = std::all_of(words.begin(), words.end(), IsArticle);
     for (const std::string& word : words) {
         if (IsArticle(word) && !only_articles) {
@@ -132,18 +139,13 @@ LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
 
 void LooseSearch::SplitName(const char* name) {
     m_name.assign(name);
+    ToUpper(m_name);
     m_words.clear();
-    for (std::size_t at = 0; at < m_name.size() && m_words.size() < 64;) {
-        if (!ascii_is_alnum(static_cast<unsigned char>(m_name[at]))) {
-            ++at;
-            continue;
+    ForEachWord(m_name, [this](std::size_t start, std::size_t length) {
+        if (m_words.size() < 64) {
+            m_words.emplace_back(start, length);
         }
-        const std::size_t start = at;
-        for (; at < m_name.size() && ascii_is_alnum(static_cast<unsigned char>(m_name[at])); ++at) {
-            m_name[at] = static_cast<char>(ascii_upper(static_cast<unsigned char>(m_name[at])));
-        }
-        m_words.emplace_back(start, at - start);
-    }
+    });
 }
 
 std::string_view LooseSearch::NameWord(std::size_t index) const {

@@ -16,15 +16,21 @@ bool equals_nocase(std::string_view text, const char* word) {
 // the exact rule, leaves out.
 const char* const extra_type_words[][2] = {{"BOULEVARD", "BOUL"}};
 
-}  // namespace
-
-const char* community_name_for_code(const char* code) {
+// The name of the first community whose code is exactly code, case
+// counting; nullptr when there is none.
+const char* name_for_code(std::string_view code) {
     for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
-        if (same_code((*entry)[COMMUNITY_CODE], code)) {
+        if (code == (*entry)[COMMUNITY_CODE]) {
             return (*entry)[COMMUNITY_NAME];
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+const char* community_name_for_code(const char* code) {
+    return name_for_code(code);
 }
 
 const char* community_display_name(const char* code) {
@@ -33,12 +39,7 @@ const char* community_display_name(const char* code) {
 }
 
 bool is_community_code(std::string_view code) {
-    for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
-        if (code == (*entry)[COMMUNITY_CODE]) {
-            return true;
-        }
-    }
-    return false;
+    return name_for_code(code) != nullptr;
 }
 
 int find_community(std::string_view text) {

@@ -13,10 +13,7 @@ start_program "$work/out"
 # With no window manager nothing has the keyboard until a click: the street
 # field's middle, in window coordinates (it starts at 16,270, 225 wide).
 xdotool mousemove --window "$WINDOW" 120 282 click 1
-ready_for_keys "$work/out"
-xdotool type --delay 20 alb
-xdotool key Return
-expect_file "$work/out" "[ALBATROS, RUE] [48] [M]"
+search_for "$work/out" alb "[ALBATROS, RUE] [48] [M]"
 
 # One Tab stop a list; Down steps through a list's items from the empty one.
 # AVENUE is the third item, Blainville the seventh.

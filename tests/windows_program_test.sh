@@ -11,9 +11,6 @@ trap 'rm -rf "$work"' EXIT
 
 start_program "$work/out"
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
-ready_for_keys "$work/out"
-xdotool type --delay 40 alb
-xdotool key Return
-expect_file "$work/out" "[ALBATROS, RUE] [48] [M]"
+TYPE_DELAY=40 search_for "$work/out" alb "[ALBATROS, RUE] [48] [M]"
 close_program || fail "exit status $? after closing"
 echo "PASS"

@@ -7,7 +7,7 @@
 start_program() {
     local output=$1
     shift
-    # Appended to, so that forget_output can empty it while the program runs.
+    # Appended to, so that ready_for_keys can empty it while the program runs.
     : >"$output"
     "$RUVALIS" "$@" >>"$output" 2>"$output.err" &
     PROGRAM_PID=$!
@@ -44,6 +44,17 @@ ready_for_keys() {
         sleep 0.2
     done
     : >"$output"
+}
+
+# Once the window takes keys, types TEXT into the field that has the
+# keyboard, presses Return, and waits for exactly LINES on standard output.
+# TYPE_DELAY (ms between keys) is longer where the program is slower to read
+# them, as under Wine.
+search_for() {  # OUTPUT TEXT LINES
+    ready_for_keys "$1"
+    xdotool type --delay "${TYPE_DELAY:-30}" "$2"
+    xdotool key Return
+    expect_file "$1" "$3"
 }
 
 # Closes the window as the close box does and answers the exit status.
