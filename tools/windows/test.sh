@@ -65,8 +65,12 @@ for file in "$installed/bin/ruvalis.exe" "$installed/bin/ruvalis-lookup.exe" \
     "$menu/Ruvalis.lnk"; do
     [ -f "$file" ] || fail "the installer did not install ${file#"$WINEPREFIX/"}"
 done
-first=$(wine "$cross/lookup/ruvalis-lookup.exe" | head -n 1)
-[ "$(wine "$installed/bin/ruvalis-lookup.exe" "${first%%$'\t'*}" | head -n 1)" = "$first" ] ||
+# Into files, not into head: head would close the pipe while the tool still
+# writes, and the tool rightly reports that write as a failure.
+wine "$cross/lookup/ruvalis-lookup.exe" >"$build/listing.txt"
+first=$(head -n 1 "$build/listing.txt")
+wine "$installed/bin/ruvalis-lookup.exe" "${first%%$'\t'*}" >"$build/listing.txt"
+[ "$(head -n 1 "$build/listing.txt")" = "$first" ] ||
     fail "the installed ruvalis-lookup.exe does not find ${first%%$'\t'*}"
 # The uninstaller runs a copy of itself and returns at once.
 wine "$installed/Uninstall.exe" /S
