@@ -24,10 +24,13 @@ texts=(atlas "rue " é Montréal "Côte-des-Neiges" "l’Île" "100e av. e" Œuv
 start_program "$work/out"
 read -r width height < <(xdotool getwindowgeometry --shell "$WINDOW" |
     awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+died() {
+    fail "the program died after $actions actions (seed $seed): $(tail -n 20 "$work/out.err")"
+}
 actions=0
 end=$((SECONDS + seconds))
 while [ $SECONDS -lt $end ]; do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program died after $actions actions (seed $seed)"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || died
     case $((RANDOM % 10)) in
         0 | 1 | 2 | 3) xdotool key --delay 15 "${keys[RANDOM % ${#keys[@]}]}" ;;
         4) xdotool type --delay 15 "${texts[RANDOM % ${#texts[@]}]}" ;;
@@ -40,7 +43,7 @@ while [ $SECONDS -lt $end ]; do
     actions=$((actions + 1))
 done
 sleep 0.5
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program died after $actions actions (seed $seed)"
+kill -0 "$PROGRAM_PID" 2>/dev/null || died
 close_program
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after $actions actions (seed $seed)"
