@@ -1,8 +1,12 @@
 #include "CellEditor.h"
 
+#include "NativeControls.h"
+
 void CellEditor::Show(bool show, wxGridCellAttr* attr) {
     wxGridCellTextEditor::Show(show, attr);
-    if (!show && GetWindow()->GetParent() != m_grid) {
+    if (show) {
+        ShowMovedWindowNow(GetWindow());
+    } else if (GetWindow()->GetParent() != m_grid) {
         GetWindow()->Reparent(m_grid);
     }
 }

@@ -7,7 +7,9 @@
 // answers every move of a hidden widget with a critical warning on standard
 // error (Ctrl+End after an edit, a click that scrolls while editing). The
 // grid's own window never scrolls, and the grid moves the editor back into
-// its cell window each time it shows it.
+// its cell window each time it shows it. The toolkit would show a window so
+// moved only when next idle, and a scroll before then (the wheel turned as
+// the editor opens) would move it hidden; so it is shown at once.
 #pragma once
 
 #include <wx/grid.h>

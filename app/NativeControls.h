@@ -1,5 +1,6 @@
 // What the toolkit leaves to each platform: fitting native controls into the
-// sizes the layout gives them, and telling screen readers what they are.
+// sizes the layout gives them, showing a moved window when asked, and
+// telling screen readers what they are.
 // Implemented in platform/: for GTK, and as nothing for other platforms,
 // whose native controls need none of it.
 #pragma once
@@ -20,6 +21,10 @@ bool FitDropDownList(wxComboBox* list);
 // Lets a bitmap button's face fill the whole button, with no padding or
 // border of the toolkit's around it. Answers as FitDropDownList does.
 bool FitButtonFace(wxBitmapButton* button);
+
+// Shows a window at once that the toolkit would show only when next idle:
+// GTK holds back showing a window that has just been moved into another.
+void ShowMovedWindowNow(wxWindow* window);
 
 // The name a screen reader announces for a control.
 void SetAccessibleName(wxWindow* control, const wxString& name);

@@ -12,6 +12,7 @@
 #include "Ruvalis.h"
 #include "Ruvalis_wdr.h"
 #include "gtk_render.h"
+#include "gtk_warnings.h"
 #include "gui_helpers.h"
 #include "stdout_capture.h"
 
@@ -127,6 +128,30 @@ TEST_F(Desktop, ATooLongCellEndsInAnEllipsisAndItsEditorShowsItWhole) {
     wxGridCellEditor* editor = grid->GetCellEditor(baie, 1);
     EXPECT_EQ(editor->GetValue(), "126,132,M,N-13");
     editor->DecRef();
+    grid->DisableCellEditControl();
+}
+
+// The toolkit shows a window moved into another only once it is idle, and
+// the grid moves its editor back into its cell window each time it opens it:
+// a scroll before then (a wheel turned at once) moved a hidden editor, which
+// GTK answers with a critical warning.
+TEST_F(Desktop, TheGridScrollsRightAfterItsEditorOpensAgain) {
+    Search();
+    FocusOn(grid->GetGridWindow());
+    grid->SetGridCursor(0, 0);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(WaitUntil([this] { return grid->IsCellEditControlShown(); }));
+    grid->DisableCellEditControl();
+    ProcessPending();
+
+    ToolkitWarnings warnings;
+    grid->EnableCellEditControl();
+    grid->Scroll(0, 3);
+    ProcessPending();
+    grid->Scroll(0, 0);
+    ProcessPending();
+    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_TRUE(grid->IsCellEditControlShown());
     grid->DisableCellEditControl();
 }
 

@@ -1,6 +1,7 @@
 // GTK's side of the window's controls: a style sheet that fits the program's
 // own drop-down lists and search button into the sizes the layout gives
-// them, the lists' keyboard stops, and the names screen readers announce.
+// them, the lists' keyboard stops, showing a moved window at once, and the
+// names screen readers announce.
 #include <wx/defs.h>  // defines __WXGTK3__, tested below
 
 #ifndef __WXGTK3__
@@ -92,6 +93,10 @@ bool FitDropDownList(wxComboBox* list) {
 
 bool FitButtonFace(wxBitmapButton* button) {
     return StyleWithClass(button->GetHandle(), FACE_CLASS);
+}
+
+void ShowMovedWindowNow(wxWindow* window) {
+    window->GTKShowFromOnIdle();
 }
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {

@@ -1,6 +1,7 @@
 // The platform layer where the toolkit's native controls need nothing more:
 // on Windows the drop-down lists fit their sizes and take one keyboard stop
-// of their own, and a bitmap button shows its face whole.
+// of their own, a bitmap button shows its face whole, and a window moved
+// into another shows when it is told to.
 //
 // Screen readers: Windows names a field after the caption that precedes it
 // among its siblings, which the window sees to (NameFieldsByCaptions); the
@@ -15,6 +16,8 @@ bool FitDropDownList(wxComboBox*) {
 bool FitButtonFace(wxBitmapButton*) {
     return true;
 }
+
+void ShowMovedWindowNow(wxWindow*) {}
 
 void SetAccessibleName(wxWindow*, const wxString&) {}
 
