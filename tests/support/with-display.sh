@@ -56,10 +56,15 @@ manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window i
 
 # A server of its own, and the window manager if asked for. The server
 # chooses a free display itself and writes its number once it accepts
-# clients; that it answers is checked before anything relies on it.
+# clients; that it answers is checked before anything relies on it. By
+# default an X server resets itself each time its last client leaves, and
+# refuses a client that connects during the reset: the check's own client
+# leaving could so turn away the test's first (seen now and then when the
+# machine was busy: "Unable to initialize GTK+", openbox failing to open
+# the display). Hence -noreset.
 start_display() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     server=$!
@@ -74,9 +79,8 @@ start_display() {
     within_10s manages || { failure="openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"; return 1; }
 }
 
-# Once, in a sanitizer run on a loaded machine, a server that had given its
-# number refused the clients of two tests (the cause is not known): a fresh
-# server is tried before a test is failed, and each failure is reported.
+# A server that does not start or answer is tried afresh before a test is
+# failed, and each failure is reported.
 unset XAUTHORITY
 failure=""
 for attempt in 1 2 3; do
