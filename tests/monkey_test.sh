@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A monkey at the keyboard and the mouse: random keys, clicks, double clicks
-# and typed text, accented too, sent to the running program for a while. The
+# A monkey at the keyboard and the mouse: random keys, clicks, double clicks,
+# turns of the wheel and typed text, accented too, sent to the running
+# program for a while. The
 # program must stay alive, write nothing to standard error, and end with
 # status 0 when its window is closed.
 #   monkey_test.sh PROGRAM WM-ASK [SECONDS] [SEED]
@@ -31,7 +32,7 @@ actions=0
 end=$((SECONDS + seconds))
 while [ $SECONDS -lt $end ]; do
     kill -0 "$PROGRAM_PID" 2>/dev/null || died
-    case $((RANDOM % 10)) in
+    case $((RANDOM % 11)) in
         0 | 1 | 2 | 3) xdotool key --delay 15 "${keys[RANDOM % ${#keys[@]}]}" ;;
         4) xdotool type --delay 15 "${texts[RANDOM % ${#texts[@]}]}" ;;
         5 | 6) xdotool mousemove --window "$WINDOW" $((RANDOM % width)) $((RANDOM % height)) click 1 ;;
@@ -39,6 +40,8 @@ while [ $SECONDS -lt $end ]; do
             click --repeat 2 --delay 40 1 ;;
         8) xdotool key --delay 10 Escape ;;
         9) xdotool windowactivate "$WINDOW" 2>/dev/null ;;
+        10) xdotool mousemove --window "$WINDOW" $((RANDOM % width)) $((RANDOM % height)) \
+            click --repeat $((1 + RANDOM % 3)) $((4 + RANDOM % 2)) ;;
     esac
     actions=$((actions + 1))
 done
