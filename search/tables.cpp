@@ -16,9 +16,9 @@ bool equals_nocase(std::string_view text, const char* word) {
 // the exact rule, leaves out.
 const char* const extra_type_words[][2] = {{"BOULEVARD", "BOUL"}};
 
-// The name of the first community whose code is exactly code, case
-// counting; nullptr when there is none.
-const char* name_for_code(std::string_view code) {
+}  // namespace
+
+const char* community_name_for_code(std::string_view code) {
     for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
         if (code == (*entry)[COMMUNITY_CODE]) {
             return (*entry)[COMMUNITY_NAME];
@@ -27,19 +27,13 @@ const char* name_for_code(std::string_view code) {
     return nullptr;
 }
 
-}  // namespace
-
-const char* community_name_for_code(const char* code) {
-    return name_for_code(code);
-}
-
 const char* community_display_name(const char* code) {
     const char* name = community_name_for_code(code);
     return name != nullptr ? name : code;
 }
 
 bool is_community_code(std::string_view code) {
-    return name_for_code(code) != nullptr;
+    return community_name_for_code(code) != nullptr;
 }
 
 int find_community(std::string_view text) {

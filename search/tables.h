@@ -24,7 +24,7 @@ inline bool same_code(const char* a, const char* b) {
 
 // The full name of the first community whose code equals code exactly, case
 // counting; nullptr when no community has that code.
-const char* community_name_for_code(const char* code);
+const char* community_name_for_code(std::string_view code);
 
 // What the results show for a record's community: the full name of its
 // community, or the code itself when no community has that code.

@@ -121,10 +121,7 @@ TEST_F(Desktop, ATooLongCellEndsInAnEllipsisAndItsEditorShowsItWhole) {
         EXPECT_EQ(fit.GetEllipsizeMode(), wxELLIPSIZE_END) << "column " << col;
         EXPECT_FALSE(fit.IsOverflow()) << "column " << col;
     }
-    FocusOn(grid->GetGridWindow());
-    grid->SetGridCursor(baie, 1);
-    grid->EnableCellEditControl();
-    ASSERT_TRUE(WaitUntil([this] { return grid->IsCellEditControlShown(); }));
+    ASSERT_TRUE(OpenCellEditor(grid, baie, 1));
     wxGridCellEditor* editor = grid->GetCellEditor(baie, 1);
     EXPECT_EQ(editor->GetValue(), "126,132,M,N-13");
     editor->DecRef();
@@ -137,10 +134,7 @@ TEST_F(Desktop, ATooLongCellEndsInAnEllipsisAndItsEditorShowsItWhole) {
 // GTK answers with a critical warning.
 TEST_F(Desktop, TheGridScrollsRightAfterItsEditorOpensAgain) {
     Search();
-    FocusOn(grid->GetGridWindow());
-    grid->SetGridCursor(0, 0);
-    grid->EnableCellEditControl();
-    ASSERT_TRUE(WaitUntil([this] { return grid->IsCellEditControlShown(); }));
+    ASSERT_TRUE(OpenCellEditor(grid, 0, 0));
     grid->DisableCellEditControl();
     ProcessPending();
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # A monkey at the keyboard and the mouse: random keys, clicks, double clicks,
 # turns of the wheel and typed text, accented too, sent to the running
-# program for a while. The
-# program must stay alive, write nothing to standard error, and end with
-# status 0 when its window is closed.
+# program for a while. The program must stay alive, write nothing to standard
+# error, and end with status 0 when its window is closed.
 #   monkey_test.sh PROGRAM WM-ASK [SECONDS] [SEED]
 # Run it under a window manager (with-display.sh --wm). The seed is printed,
 # so that a failing run can be repeated.

@@ -201,10 +201,7 @@ TEST_F(SearchWindow, EditedCellsLastUntilTheNextSearch) {
 // the rows under the editor go, and the editor with them.
 TEST_F(SearchWindow, ReturnWhileEditingACellRunsOneSearch) {
     Search();
-    FocusOn(grid->GetGridWindow());
-    grid->SetGridCursor(5, 0);
-    grid->EnableCellEditControl();
-    ASSERT_TRUE(WaitUntil([this] { return grid->IsCellEditControlShown(); }));
+    ASSERT_TRUE(OpenCellEditor(grid, 5, 0));
     Press('x');
     street->ChangeValue("alb");
     const std::string printed = PrintedBy([&] { Press(WXK_RETURN); });

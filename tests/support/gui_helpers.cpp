@@ -86,6 +86,13 @@ void FocusOn(wxWindow* control) {
     });
 }
 
+bool OpenCellEditor(wxGrid* grid, int row, int col) {
+    FocusOn(grid->GetGridWindow());
+    grid->SetGridCursor(row, col);
+    grid->EnableCellEditControl();
+    return WaitUntil([grid] { return grid->IsCellEditControlShown(); });
+}
+
 std::string PixelsOf(const wxBitmap& bitmap) {
     const wxImage image = bitmap.ConvertToImage();
     return std::string(reinterpret_cast<const char*>(image.GetData()),

@@ -51,6 +51,10 @@ void PressKey(int key, int modifiers = wxMOD_NONE);
 // Moves the keyboard to a control and waits until it is there.
 void FocusOn(wxWindow* control);
 
+// Puts the keyboard on a cell of the grid and opens the cell's editor, as
+// F2 does; answers whether the editor is shown.
+bool OpenCellEditor(wxGrid* grid, int row, int col);
+
 // The pixels of a bitmap, for comparing pictures.
 std::string PixelsOf(const wxBitmap& bitmap);
 

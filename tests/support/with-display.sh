@@ -34,13 +34,13 @@ fi
 
 work=$(mktemp -d)
 pids=()
-stop_servers() {
+cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
-    pids=()
+    rm -rf "$work"
 }
-trap 'stop_servers; rm -rf "$work"' EXIT
+trap cleanup EXIT
 
 # Polls a condition for up to ten seconds.
 within_10s() {
@@ -51,44 +51,30 @@ within_10s() {
     "$@"
 }
 numbered() { test -s "$work/display" || ! kill -0 "$server" 2>/dev/null; }
-answers() { xprop -root >/dev/null 2>&1; }
 manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# A server of its own, and the window manager if asked for. The server
-# chooses a free display itself and writes its number once it accepts
-# clients; that it answers is checked before anything relies on it. By
-# default an X server resets itself each time its last client leaves, and
-# refuses a client that connects during the reset: the check's own client
-# leaving could so turn away the test's first (seen now and then when the
-# machine was busy: "Unable to initialize GTK+", openbox failing to open
-# the display). Hence -noreset.
-start_display() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    server=$!
-    within_10s numbered
-    test -s "$work/display" || { failure="Xvfb did not start"; return 1; }
-    export DISPLAY=:$(head -n 1 "$work/display")
-    within_10s answers || { failure="Xvfb on $DISPLAY does not answer"; return 1; }
-    $wm || return 0
+# The server chooses a free display itself and writes its number once it
+# accepts clients. By default an X server resets itself each time its last
+# client leaves, and drops a client that connects during the reset: one of
+# the polls below, or of a test's, leaving just before the test's program
+# or openbox connects turned it away now and then ("Unable to initialize
+# GTK+"). Hence -noreset.
+Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+pids+=($server)
+within_10s numbered
+[ -s "$work/display" ] || { echo "with-display: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+unset XAUTHORITY
+
+if $wm; then
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     # A window manager announces itself on the root window once it manages.
-    within_10s manages || { failure="openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"; return 1; }
-}
-
-# A server that does not start or answer is tried afresh before a test is
-# failed, and each failure is reported.
-unset XAUTHORITY
-failure=""
-for attempt in 1 2 3; do
-    start_display && break
-    echo "with-display: attempt $attempt: $failure; Xvfb said: $(tail -n 3 "$work/xvfb.log")" >&2
-    stop_servers
-    [ "$attempt" -lt 3 ] || exit 1
-done
+    within_10s manages ||
+        { echo "with-display: openbox did not start: $(cat "$work/openbox.log")" >&2; exit 1; }
+fi
 
 if $a11y; then
     dbus-run-session -- "$@"
