@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Extracts the messages of the window and of ruvalis-lookup into a gettext
-# template: po/extract.sh OUTPUT.pot (run from anywhere).
-#   _ and N_ mark messages in both; wxTRANSLATE, wxPLURAL and
+# Extracts the messages of the programs into a gettext template:
+#   po/extract.sh OUTPUT.pot (run from anywhere).
+# Every C and C++ source in the programs' folders is read, so a new file or
+# a new program folder needs no list kept by hand; the folders that hold no
+# program's messages (tests, benchmarks, fuzzers, build-time tools,
+# packaging, CMake modules, this one, and any build tree) are left out.
+#   _ and N_ mark messages in every program; wxTRANSLATE, wxPLURAL and
 #   wxGETTEXT_IN_CONTEXT are the toolkit's own markers.
 set -euo pipefail
 output=$(realpath -m "$1")
 cd "$(dirname "$0")/.."
 version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
+
+sources=()
+for folder in */; do
+    folder=${folder%/}
+    case $folder in
+        tests | bench | fuzz | tools | dist | cmake | po | build*) continue ;;
+    esac
+    [ -e "$folder/CMakeCache.txt" ] && continue
+    while IFS= read -r -d '' file; do
+        sources+=("$file")
+    done < <(find "$folder" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 |
+        LC_ALL=C sort -z)
+done
+[ ${#sources[@]} -gt 0 ] || { echo "extract.sh: no sources found" >&2; exit 1; }
+
 xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS \
     --keyword=_ --keyword=N_ --keyword=wxTRANSLATE --keyword=wxPLURAL:1,2 \
     --keyword=wxGETTEXT_IN_CONTEXT:1c,2 \
     --package-name=Ruvalis --package-version="$version" \
     --msgid-bugs-address=developers@ruvalis.invalid --copyright-holder="Ruvalis developers" \
     --output="$output" \
-    app/Ruvalis.cpp app/Ruvalis_wdr.cpp lookup/ruvalis-lookup.cpp
+    "${sources[@]}"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The gettext sources are complete: po/ruvalis.pot holds every message the
-# sources mark (the extraction is run again and compared), and each
-# language's catalogue translates every one of them, none fuzzy.
+# sources mark (the extraction is run again and compared, and it read every
+# source that marks one), and each language's catalogue translates every
+# one of them, none fuzzy.
 #   catalogue_test.sh SOURCE-DIRECTORY
 set -u
+# msgfmt's statistics are read in English, whatever the caller's locale.
+export LC_ALL=C.UTF-8 LANGUAGE=
 source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,6 +18,15 @@ messages() {
 }
 
 "$source/po/extract.sh" "$work/fresh.pot" || fail "the extraction failed"
+# Every source outside the tests, benchmarks, fuzzers and tools that marks
+# a message was read: a folder the extraction left out fails here.
+while IFS= read -r -d '' file; do
+    grep -q "^#: .*\b${file#"$source/"}:" "$work/fresh.pot" ||
+        fail "${file#"$source/"} marks messages that po/extract.sh does not read"
+done < <(find "$source" -mindepth 1 \( -name tests -o -name bench -o -name fuzz -o -name tools -o -name '.*' \
+    -o -name 'build*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) \
+    -exec grep -lEZ '\b(N?_|wxTRANSLATE|wxPLURAL|wxGETTEXT_IN_CONTEXT)\("' {} +)
+
 messages "$work/fresh.pot" >"$work/fresh"
 messages "$source/po/ruvalis.pot" >"$work/committed"
 diff -u "$work/committed" "$work/fresh" >"$work/diff" ||
