@@ -4,5 +4,6 @@
 # build tree to look at (french-window.png in the test's folder).
 #   french_window_test.sh PROGRAM WM-ASK LOCALES   (under with-display.sh --wm --a11y)
 set -u
-export LOCPATH=$3 LANG=fr_CA.UTF-8 LC_ALL="" LC_MESSAGES="" LANGUAGE=""
+. "$(dirname "$0")/support/program.sh"
+use_locale fr_CA.UTF-8 "$3"
 exec "$(dirname "$0")/accessibility_test.sh" "$1" "$2" fr french-window.png

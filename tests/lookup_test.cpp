@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "english_locale.h"
 #include "process.h"
 
 namespace {
@@ -27,6 +28,13 @@ ProcessResult Lookup(const Arguments& arguments, const std::string& out_path = "
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return RunProgram(argv, out_path, environment);
 }
+
+// The tool speaks English unless a test chooses a locale, whatever the
+// caller's locale is.
+class EnglishLocale : public testing::Environment {
+    void SetUp() override { UseEnglishLocale(); }
+};
+testing::Environment* const english = testing::AddGlobalTestEnvironment(new EnglishLocale);
 
 // The environment of a user in a locale compiled for the tests alone.
 std::vector<std::string> InLocale(const std::string& locale) {

@@ -5,9 +5,13 @@
 #include <wx/wx.h>
 
 #include "Ruvalis.h"
+#include "english_locale.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Before the toolkit reads the locale; the translation tests choose
+    // their languages themselves.
+    UseEnglishLocale();
     wxApp::SetInstance(new StreetApp());
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "window tests: the toolkit did not start (no display?)\n");

@@ -2,6 +2,15 @@
 # Source it with RUVALIS (the program) and WM_ASK (the wm-ask helper) set;
 # needs DISPLAY and xdotool.
 
+# A user's locale LANG (compiled into LOCPATH, if given), with none of the
+# caller's LANGUAGE, LC_* or LOCPATH: a test that checks what a language
+# shows sets its own.
+use_locale() {  # LANG [LOCPATH]
+    unset LANGUAGE LOCPATH $(compgen -v LC_)
+    export LANG=$1
+    [ -z "${2:-}" ] || export LOCPATH=$2
+}
+
 # Starts the program with its standard output in $1, its standard error in
 # $1.err and any further arguments; sets PROGRAM_PID and WINDOW.
 start_program() {
