@@ -17,6 +17,11 @@ if cmake --build "$work/build" --target ruvalis-lookup >"$work/build.log" 2>&1; 
 fi
 grep -q "^$work/bad.tsv:3: unknown community code \"XX\"" "$work/build.log" ||
     fail "no FILE:LINE: reason in the build's output: $(grep -i error "$work/build.log" | head -n 3)"
-[ ! -e "$work/build/lookup/ruvalis-lookup" ] || fail "a program was linked"
-[ ! -e "$work/build/data/loc-data.cpp" ] || fail "a table was generated"
+# By what is in the build tree, not by names that a build change could leave
+# behind: no ruvalis-lookup anywhere, and no C++ source outside CMake's own
+# checks (the table generated from the index is the only one the build writes).
+linked=$(find "$work/build" -type f \( -name ruvalis-lookup -o -name ruvalis \))
+[ -z "$linked" ] || fail "a program was linked: $linked"
+generated=$(find "$work/build" -name CMakeFiles -prune -o -type f -name '*.cpp' -print)
+[ -z "$generated" ] || fail "a table was generated: $generated"
 echo "PASS"

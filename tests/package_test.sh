@@ -42,11 +42,11 @@ for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
 done
 [ "$(echo "$files" | wc -l)" -eq 15 ] || fail "unexpected files: $files"
 
-dpkg-deb -x "$deb" "$work/tree"
-readelf -S "$work/tree/usr/bin/ruvalis" | grep -q '\.debug_info' && fail "ruvalis is not stripped"
+dpkg-deb -x "$deb" "$work/tree" || fail "dpkg-deb cannot unpack the package"
+sections=$(readelf -S "$work/tree/usr/bin/ruvalis") || fail "readelf cannot read ruvalis"
+echo "$sections" | grep -q '\.debug_info' && fail "ruvalis is not stripped"
 
-if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
-        fail "lintian reports errors: $(grep '^E:' "$work/lintian.log")"
-fi
+command -v lintian >/dev/null || fail "lintian is not installed (tools/install-deps.sh test)"
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian reports errors: $(grep '^E:' "$work/lintian.log")"
 echo "PASS"

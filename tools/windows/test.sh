@@ -34,11 +34,14 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 echo "== self-contained programs"
 system32=$WINEPREFIX/drive_c/windows/system32
 for exe in "$cross/app/ruvalis.exe" "$cross/lookup/ruvalis-lookup.exe"; do
-    for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print $3}'); do
+    # Read first: a failing objdump in the loop's list would check nothing.
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print $3}')
+    [ -n "$dlls" ] || fail "$(basename "$exe") imports no DLL: objdump read nothing"
+    for dll in $dlls; do
         [ -n "$(find "$system32" -maxdepth 1 -iname "$dll" | head -n 1)" ] ||
             fail "$(basename "$exe") needs $dll, which Windows does not have"
     done
-    echo "$(basename "$exe"): $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {printf "%s ", $3}')"
+    echo "$(basename "$exe"):" $dlls
 done
 
 echo "== ruvalis-lookup.exe"
