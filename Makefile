@@ -1,18 +1,25 @@
-# A thin front over CMake. The two commands a newcomer needs:
+# A thin front over CMake. The commands a newcomer needs:
 #   make run    install what is missing, build, and start the program
 #   make test   install what is missing, build, and run the whole test suite
-BUILD ?= build
-BUILD_TYPE ?= RelWithDebInfo
+#   make check  the same with the quick tests alone, the loop while working
+# Each build is one of the configurations in CMakePresets.json, so that
+# cmake --preset NAME (or an IDE reading the presets) gives the same build.
 WERROR ?= OFF
+BUILD_TYPE ?=
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WERROR=$(WERROR) $(CMAKE_ARGS)
+# $(call configure,PRESET) and $(call compile,PRESET): configure and build a
+# preset's build, with warnings as errors when WERROR=ON and, for the
+# programs' own builds, BUILD_TYPE and CMAKE_ARGS.
+configure = cmake --preset $(1) -DRUVALIS_WERROR=$(WERROR) \
+    $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) $(CMAKE_ARGS) >/dev/null
+compile = cmake --build --preset $(1) -j $(JOBS)
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
-.PHONY: all deps build run test test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test check test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean
 
 all: build
 
@@ -20,72 +27,70 @@ deps:
 	@tools/install-deps.sh build
 
 build: deps
-	@$(CONFIGURE) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(call configure,default)
+	@$(call compile,default)
 
 run: build
 	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
 	    echo "ruvalis: no display (DISPLAY is not set); start it from a desktop session, or try: xvfb-run -a make run"; \
 	    exit 1; \
 	fi
-	@$(BUILD)/app/ruvalis
+	@build/app/ruvalis
 
 test:
 	@tools/install-deps.sh build test
-	@$(CONFIGURE) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(call configure,default)
+	@$(call compile,default)
+	@ctest --preset default -j $(JOBS)
+
+# The quick loop: the unit tests, the in-process window tests and the
+# command-line tests (the CTest label quick), well under a minute.
+check:
+	@tools/install-deps.sh build test
+	@$(call configure,default)
+	@$(call compile,default)
+	@ctest --preset quick -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	@$(MAKE) --no-print-directory test BUILD=build-sanitize BUILD_TYPE=Debug \
-	    CMAKE_ARGS="-DRUVALIS_SANITIZE=address,undefined $(CMAKE_ARGS)"
+	@tools/install-deps.sh build test
+	@$(call configure,sanitize)
+	@$(call compile,sanitize)
+	@ctest --preset sanitize -j $(JOBS)
 
 # The Debian package, built optimised: build-package/ruvalis_VERSION_ARCH.deb
 package:
 	@tools/install-deps.sh build package
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DRUVALIS_TESTS=OFF -DRUVALIS_WERROR=$(WERROR) >/dev/null
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -B . >/dev/null && ls -1 $(CURDIR)/build-package/ruvalis_*.deb
+	@cmake --preset package -DRUVALIS_WERROR=$(WERROR) >/dev/null
+	@$(call compile,package)
+	@cd build-package && cpack -B . >/dev/null && ls -1 "$(CURDIR)/build-package/"ruvalis_*.deb
 
 # Installs into PREFIX (default /usr/local).
 PREFIX ?= /usr/local
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install build --prefix "$(PREFIX)"
 
-# $(call over_full_size_index,BUILD-DIRECTORY,CMAKE-ARGUMENTS): configures a
-# build over a made-up index of the full index's size, written first by
-# tools/make-full-size-index (and only rewritten when it changes).
-define over_full_size_index
-	@cmake -S . -B "$(1)" $(2) >/dev/null
-	@cmake --build "$(1)" -j $(JOBS) --target make-full-size-index
-	@"$(1)/tools/make-full-size-index" > "$(1)/full-size-index.tsv.new"
-	@cmp -s "$(1)/full-size-index.tsv.new" "$(1)/full-size-index.tsv" || \
-	    mv "$(1)/full-size-index.tsv.new" "$(1)/full-size-index.tsv"
-	@cmake -S . -B "$(1)" "-DRUVALIS_INDEX=$(CURDIR)/$(1)/full-size-index.tsv" >/dev/null
-endef
-
-# The whole suite over the made-up full-size index, as whoever has the
-# publisher's index runs it.
+# The whole suite over a made-up index of the full index's size, written at
+# build time by tools/make-full-size-index, as whoever has the publisher's
+# index runs it.
 test-full-index:
 	@tools/install-deps.sh build test
-	$(call over_full_size_index,build-full-index,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WERROR=$(WERROR) $(CMAKE_ARGS))
-	@cmake --build build-full-index -j $(JOBS)
-	@cd build-full-index && ctest --output-on-failure -j $(JOBS)
+	@$(call configure,full-index)
+	@$(call compile,full-index)
+	@ctest --preset full-index -j $(JOBS)
 
 # Benchmarks, optimised, over the made-up full-size index.
 bench:
 	@tools/install-deps.sh build test bench
-	$(call over_full_size_index,build-bench,-DCMAKE_BUILD_TYPE=Release -DRUVALIS_BENCH=ON -DRUVALIS_TESTS=OFF)
-	@cmake --build build-bench -j $(JOBS)
+	@cmake --preset bench >/dev/null
+	@$(call compile,bench)
 	@$(WITH_DISPLAY) bench/run.sh build-bench
 
 # The libFuzzer targets, built with clang and the sanitizers, FUZZ_SECONDS each.
 fuzz:
 	@tools/install-deps.sh build fuzz
-	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DRUVALIS_FUZZ=ON -DRUVALIS_TESTS=OFF -DRUVALIS_SANITIZE=address,undefined >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_compare fuzz_search fuzz_fold fuzz_index_line fuzz_loose
+	@cmake --preset fuzz >/dev/null
+	@$(call compile,fuzz)
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Ruvalis for Windows, cross-built with MinGW-w64 against Debian's own
@@ -107,14 +112,14 @@ pot:
 # Redraws the pictures in app/art.
 artwork:
 	@tools/install-deps.sh build artwork
-	@$(CONFIGURE) >/dev/null
-	@cmake --build $(BUILD) --target artwork
+	@$(call configure,default)
+	@$(call compile,default) --target artwork
 
 # Pictures of the window on a desktop, at 100% and 200%: SHOTS=screenshots
 SHOTS ?= screenshots
 screenshot: build
 	@tools/install-deps.sh test
-	@tools/screenshot.sh $(SHOTS) $(BUILD)/app/ruvalis
+	@tools/screenshot.sh "$(SHOTS)" build/app/ruvalis
 
 clean:
 	rm -rf build build-*

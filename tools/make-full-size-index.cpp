@@ -1,6 +1,6 @@
 // Writes a MADE-UP street index of 24,066 records, the full index's size, for
 // the benchmarks and for running the test suite over an index that size, in the
-// index file format, on standard output. None of its names, pages or grid
+// index file format, on standard output or into the file named. None of its names, pages or grid
 // references are real; it only has the shapes of the atlas's index so that
 // matching does realistic work: about 15,400 distinct names in runs of 1 to
 // 27, the atlas's community sizes, French and English forms, numbered
@@ -209,7 +209,11 @@ void FillPageAndGrid(Random& random, Record* record) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::freopen(argv[1], "w", stdout) == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
     Random random;
     int direction_budget = 156;
 
@@ -268,5 +272,5 @@ int main() {
         std::printf("%s\t%s\t%s\t%s\n", record.name.c_str(), record.code.c_str(),
                     record.page.c_str(), record.grid.c_str());
     }
-    return 0;
+    return std::fclose(stdout) == 0 ? 0 : 1;
 }

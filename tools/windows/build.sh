@@ -18,16 +18,14 @@ jobs=$(nproc)
 
 prefix=$("$source_dir/tools/windows/build-wxwidgets.sh" | tail -n 1)
 
-cmake -S "$source_dir" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DRUVALIS_TESTS=ON >/dev/null
+# The presets windows-host and windows (CMakePresets.json), in BUILD-DIRECTORY.
+cmake -S "$source_dir" --preset windows-host -B "$build/host" >/dev/null
 cmake --build "$build/host" -j "$jobs" \
     --target generate-index png-to-array png-to-xpm png-to-ico lookup_tests wm-ask
 
 # shellcheck disable=SC2086
-cmake -S "$source_dir" -B "$build/cross" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-    -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DRUVALIS_HOST_TOOLS="$build/host/host-tools.cmake" \
-    -DRUVALIS_TESTS=OFF ${RUVALIS_WINDOWS_CMAKE_ARGS:-} >/dev/null
+RUVALIS_WX_PREFIX=$prefix cmake -S "$source_dir" --preset windows -B "$build/cross" \
+    -DRUVALIS_HOST_TOOLS="$build/host/host-tools.cmake" ${RUVALIS_WINDOWS_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build/cross" -j "$jobs"
 (cd "$build/cross" && cpack -B . >/dev/null)
 ls -1 "$build"/cross/ruvalis-*-setup.exe
