@@ -1,9 +1,10 @@
 // Whole-process benchmarks, each against a baseline measured in the same run:
-//   start-up of the window against a bare frame with one empty grid,
+//   start-up of the window against the controls its layout describes, made
+//   plainly (a bare frame with one empty grid beside it, for information),
 //   peak memory after listing every record against the bare frame filled
 //   the plain way, and ruvalis-lookup against grep -i over the index file.
 //
-// Usage: bench_processes PROBE-RUVALIS PROBE-BARE RUVALIS-LOOKUP INDEX.tsv PREFIX
+// Usage: bench_processes PROBE-RUVALIS PROBE-LAYOUT PROBE-BARE RUVALIS-LOOKUP INDEX.tsv PREFIX
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -110,29 +111,36 @@ bool Verdict(bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(
-            stderr,
-            "usage: bench_processes PROBE-RUVALIS PROBE-BARE RUVALIS-LOOKUP INDEX PREFIX\n");
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage: bench_processes PROBE-RUVALIS PROBE-LAYOUT PROBE-BARE RUVALIS-LOOKUP "
+                     "INDEX PREFIX\n");
         return 2;
     }
-    const std::string ruvalis = argv[1], bare = argv[2], lookup = argv[3], index = argv[4],
-                      prefix = argv[5];
+    const std::string ruvalis = argv[1], layout = argv[2], bare = argv[3], lookup = argv[4],
+                      index = argv[5], prefix = argv[6];
     bool all_met = true;
 
     const int starts = 31;
-    RunProbe(ruvalis, false);  // warm the file cache for both
-    RunProbe(bare, false);
-    const auto [our_start, their_start] = AlternatingMedians(
-        starts, [&] { return RunProbe(ruvalis, false).milliseconds; },
-        [&] { return RunProbe(bare, false).milliseconds; });
-    const double start_ratio = our_start / their_start;
+    std::vector<double> our_starts, layout_starts, bare_starts;
+    for (const std::string& probe : {ruvalis, layout, bare}) {
+        RunProbe(probe, false);  // warm the file cache for each
+    }
+    for (int i = 0; i < starts; ++i) {  // in turn, so that all meet the same machine
+        our_starts.push_back(RunProbe(ruvalis, false).milliseconds);
+        layout_starts.push_back(RunProbe(layout, false).milliseconds);
+        bare_starts.push_back(RunProbe(bare, false).milliseconds);
+    }
+    const double our_start = Median(our_starts), layout_start = Median(layout_starts);
+    const double start_ratio = our_start / layout_start;
     std::printf(
         "Start-up to the window shown and idle (median of %d):\n"
-        "  Ruvalis %.1f ms, bare frame with an empty grid %.1f ms: %.3f times; "
-        "goal at most 1.15: ",
-        starts, our_start, their_start, start_ratio);
-    all_met &= Verdict(start_ratio <= 1.15);
+        "  Ruvalis %.1f ms, the layout's controls made plainly %.1f ms: %.3f times; "
+        "goal at most 1.10: ",
+        starts, our_start, layout_start, start_ratio);
+    all_met &= Verdict(start_ratio <= 1.10);
+    std::printf("  for information: bare frame with an empty grid %.1f ms (Ruvalis %.3f times)\n",
+                Median(bare_starts), our_start / Median(bare_starts));
 
     const auto [our_peak, their_peak] = AlternatingMedians(
         3, [&] { return static_cast<double>(RunProbe(ruvalis, true).peak_kilobytes); },

@@ -12,13 +12,17 @@ wxGrid* MakePlainGrid(wxWindow* parent) {
     return grid;
 }
 
-void FillPlainGrid(wxGrid* grid) {
+void LabelPlainGrid(wxGrid* grid) {
     const char* const labels[] = {"Street Name", "Page", "Grid Reference", "Community"};
     const int widths[] = {180, 70, 100, 150};
     for (int col = 0; col < 4; ++col) {
         grid->SetColSize(col, widths[col]);
         grid->SetColLabelValue(col, labels[col]);
     }
+}
+
+void FillPlainGrid(wxGrid* grid) {
+    LabelPlainGrid(grid);
     if (grid->GetNumberRows() > 0) {
         grid->DeleteRows(0, grid->GetNumberRows());
     }

@@ -20,7 +20,10 @@ echo "== 2. The window's full listing, diagnostic lines to a pipe and to /dev/nu
 "$build/bench/bench_window" 2>&1 >/dev/null | cat -u || status=1
 { "$build/bench/bench_window" | cat >/dev/null; } 2>&1 || status=1
 echo
-echo "== 3-5. Start-up, peak memory, ruvalis-lookup against grep"
-"$build/bench/bench_processes" "$build/bench/probe_ruvalis" "$build/bench/probe_bare" \
-    "$build/lookup/ruvalis-lookup" "$index" ma || status=1
+echo "== 3. From the Return key to the pixels"
+"$build/bench/bench_key_to_paint" 2>&1 >/dev/null | cat -u || status=1
+echo
+echo "== 4-6. Start-up, peak memory, ruvalis-lookup against grep"
+"$build/bench/bench_processes" "$build/bench/probe_ruvalis" "$build/bench/probe_layout" \
+    "$build/bench/probe_bare" "$build/lookup/ruvalis-lookup" "$index" ma || status=1
 exit $status
