@@ -6,6 +6,7 @@
 # caller's LANGUAGE, LC_* or LOCPATH: a test that checks what a language
 # shows sets its own.
 use_locale() {  # LANG [LOCPATH]
+    # shellcheck disable=SC2046  # one word a variable's name
     unset LANGUAGE LOCPATH $(compgen -v LC_)
     export LANG=$1
     [ -z "${2:-}" ] || export LOCPATH=$2
