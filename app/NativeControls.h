@@ -31,6 +31,11 @@ void SetAccessibleName(wxWindow* control, const wxString& name);
 
 // Shows screen readers the grid's cells as a table named `name`, with its
 // column labels as headers. Call it once, before the grid is first shown;
-// call GridContentChanged after the grid's rows have been replaced.
+// call GridContentChanged after a search has replaced the grid's rows: the
+// table has the first `results` rows, those the search filled.
 void ExposeGridToScreenReaders(wxGrid* grid, const wxString& name);
-void GridContentChanged(wxGrid* grid);
+void GridContentChanged(wxGrid* grid, int results);
+
+// Has screen readers say `message` at once, the keyboard staying in the
+// control of `window`'s top-level window that has it.
+void AnnounceToScreenReaders(wxWindow* window, const wxString& message);

@@ -110,6 +110,14 @@ wxWindow* NeighbourInTabOrder(wxWindow* control, bool forward) {
     return stops[(at + (forward ? 1 : stops.size() - 1)) % stops.size()];
 }
 
+// What screen readers say when a search is done.
+wxString FoundMessage(int streets) {
+    if (streets == 0) {
+        return _("No street found");
+    }
+    return wxString::Format(wxPLURAL("%d street found", "%d streets found", streets), streets);
+}
+
 // The diagnostic line of a listed row; a null text prints as empty.
 void WriteDiagnosticLine(const char* name, const char* page, const char* community) {
     std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "", community ? community : "");
@@ -153,11 +161,12 @@ wxBEGIN_EVENT_TABLE(RuvalisFrame, wxFrame)
     EVT_MENU(wxID_EXIT, RuvalisFrame::OnQuit)
     EVT_CLOSE(RuvalisFrame::OnCloseWindow)
     EVT_GRID_TABBING(RuvalisFrame::OnGridTab)
+    EVT_GRID_SELECT_CELL(RuvalisFrame::OnSelectCell)
 wxEND_EVENT_TABLE()
 
 RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& position, const wxSize& size, long style)
-    : wxFrame(parent, id, title, position, size, style) {
+    : wxFrame(parent, id, title, position, size, style), m_results(0) {
     wxPanel* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(650, 520),
                                  wxTAB_TRAVERSAL, "toppanel");
     SetIcon(wxIcon(Glass_xpm));
@@ -173,6 +182,8 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
 
     // The Montreal banner and the button face, sharp on a screen scaled to 200% too.
     m_headerBitmap->SetBitmap(RuvalisHeaderBundle(ID_BITMAP_MTL));
+    // TRANSLATORS: what a screen reader says the banner above the fields shows.
+    SetAccessibleName(m_headerBitmap, _("Ruvalis: Montreal and surroundings, street index"));
     m_searchButton->SetBitmapLabel(
         SearchButtonBundle(WindowLanguage().BeforeFirst('_') == "fr" ? ID_FACE_FR : ID_FACE_EN));
     FitButtonFace(m_searchButton);
@@ -300,16 +311,30 @@ void RuvalisFrame::RunSearch() {
     ClearResults();
     ruvalis::find_streets(criteria, streets,
                           [this](const StreetRecord& record) { AppendRecord(record); });
-    const int rows = m_resultGrid->GetNumberRows();
-    if (rows < RESULT_ROWS_SHOWN) {
-        m_resultGrid->AppendRows(RESULT_ROWS_SHOWN - rows);
+    m_results = m_resultGrid->GetNumberRows();
+    if (m_results < RESULT_ROWS_SHOWN) {
+        m_resultGrid->AppendRows(RESULT_ROWS_SHOWN - m_results);
     }
     // Each search's listing starts at its first row.
     m_resultGrid->Scroll(0, 0);
-    GridContentChanged(m_resultGrid);
+    m_resultGrid->SetGridCursor(0, 0);
+    GridContentChanged(m_resultGrid, m_results);
+    AnnounceToScreenReaders(this, FoundMessage(m_results));
     // The diagnostic lines are buffered when standard output is not a
     // terminal; they are all out by the time the search is done.
     std::fflush(stdout);
+}
+
+void RuvalisFrame::OnSelectCell(wxGridEvent& event) {
+    const int last = std::max(m_results, 1) - 1;
+    if (event.GetRow() <= last) {
+        event.Skip();
+        return;
+    }
+    event.Veto();
+    if (m_resultGrid->GetGridCursorRow() != last) {
+        m_resultGrid->SetGridCursor(last, event.GetCol());
+    }
 }
 
 void RuvalisFrame::OnGridTab(wxGridEvent& event) {

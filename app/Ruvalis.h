@@ -49,6 +49,9 @@ public:
     // Tab and Shift+Tab in the results go on to the next or previous
     // control, as everywhere else in the window, not from cell to cell.
     void OnGridTab(wxGridEvent& event);
+    // The cursor stays in the rows the last search filled, the table that
+    // screen readers read: the empty rows below them are no cells of it.
+    void OnSelectCell(wxGridEvent& event);
 
 private:
     // The search pass: reads the criteria from the controls and lists every
@@ -65,6 +68,7 @@ private:
     wxComboBox* m_communityEntry;
     wxBitmapButton* m_searchButton;
     wxGrid* m_resultGrid;
+    int m_results;  // the rows the last search filled
 
     wxDECLARE_EVENT_TABLE();
 };

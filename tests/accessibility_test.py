@@ -5,6 +5,9 @@ the grid's text.
 
     accessibility_test.py APPLICATION-NAME LANGUAGE FIRST-ROW-CELL...
 
+after a search that found one street: the table has that one row, not the
+empty rows below it that fill the grid.
+
 LANGUAGE is en or fr, the language the window is expected to speak.
 
 Run it with Debian's own Python, which has the gi and pyatspi modules, in
@@ -52,10 +55,12 @@ def dump(accessible, depth=0):
 
 TEXTS = {
     "en": {"fields": ["Street Name", "Type", "Dir", "Community"], "button": "Search",
-           "table": "Results", "headers": ["Street Name", "Page", "Grid Reference", "Community"]},
+           "table": "Results", "headers": ["Street Name", "Page", "Grid Reference", "Community"],
+           "banner": "Ruvalis: Montreal and surroundings, street index"},
     "fr": {"fields": ["Nom de la rue", "Type", "Dir.", "Municipalité"], "button": "Rechercher",
            "table": "Résultats",
-           "headers": ["Nom de la rue", "Page", "Coordonnées", "Municipalité"]},
+           "headers": ["Nom de la rue", "Page", "Coordonnées", "Municipalité"],
+           "banner": "Ruvalis\u00a0: Montréal et ses environs, répertoire des rues"},
 }
 
 
@@ -84,6 +89,11 @@ def main():
     if [b.name for b in buttons] != [expected["button"]]:
         failures.append(f"the buttons are named {[b.name for b in buttons]}")
 
+    # No picture without a name: the banner says what it shows.
+    images = [a.name for a in everything if a.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON)]
+    if images != [expected["banner"]]:
+        failures.append(f"the pictures are named {images}")
+
     tables = [a for a in everything
               if a.getRole() == pyatspi.ROLE_TABLE and a.name == expected["table"]]
     if len(tables) != 1:
@@ -93,8 +103,8 @@ def main():
         headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
         if headers != expected["headers"]:
             failures.append(f"column headers {headers}")
-        if table.nRows < 10:
-            failures.append(f"{table.nRows} rows")
+        if table.nRows != 1:
+            failures.append(f"{table.nRows} rows, not the 1 found")
         row = [table.getAccessibleAt(0, c).name for c in range(table.nColumns)]
         if row != first_row:
             failures.append(f"the first row reads {row}, not {first_row}")
@@ -111,4 +121,5 @@ def main():
     sys.exit(1 if failures else 0)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The window as a screen reader reads it, over AT-SPI, after a search for
-# 'alb' in the made-up index; it writes nothing to standard error.
+# 'alb' in the made-up index; a client holding a cell across a search, and
+# one holding the table while the window closes; the program writes nothing
+# to standard error and ends with status 0.
 #   accessibility_test.sh PROGRAM WM-ASK [LANGUAGE [PICTURE]]
 #   (under with-display.sh --wm --a11y)
 # LANGUAGE (en unless given) is the language the window is expected to speak:
@@ -27,6 +29,26 @@ if [ -n "$picture" ]; then
     import -window "$frame" "$picture" || fail "no picture of the window"
     echo "picture: $(realpath "$picture")"
 fi
-close_program || fail "exit status $? after closing"
+clients=$(dirname "$0")/accessibility_clients.py
+table_name=$([ "$language" = fr ] && echo "Résultats" || echo "Results")
+: >"$work/out"
+/usr/bin/python3 "$clients" cell-across-search "$(basename "$RUVALIS")" "$table_name" ||
+    fail "a cell held across a search"
+expect_file "$work/out" "[CEDRES, RUE DES] [38] [LA]
+[CEDRES, RUE DES] [38] [LA]
+[CEDRES, RUE DES] [38] [LA]"
+# A client holding the table while the window closes.
+/usr/bin/python3 "$clients" table-while-closing "$(basename "$RUVALIS")" "$table_name" \
+    "$work/holding" 2>"$work/client.err" &
+client=$!
+for _ in $(seq 1 200); do
+    [ -s "$work/holding" ] && break
+    kill -0 "$client" 2>/dev/null || break
+    sleep 0.05
+done
+[ -s "$work/holding" ] || fail "the client did not reach the table: $(cat "$work/client.err")"
+close_program || fail "exit status $? after closing, a client holding the table"
+wait "$client" || fail "the client holding the table: $(cat "$work/client.err")"
 [ ! -s "$work/out.err" ] || fail "standard error: $(head -n 5 "$work/out.err")"
+[ ! -s "$work/client.err" ] || fail "the client's standard error: $(head -n 5 "$work/client.err")"
 echo "PASS"

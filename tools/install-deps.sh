@@ -10,7 +10,7 @@ declare -A groups=(
     [build]="cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libpng-dev gettext"
     [test]="googletest libgtest-dev clang-format valgrind libx11-dev
             xvfb openbox x11-utils xdotool imagemagick
-            dbus-daemon at-spi2-core python3-pyatspi locales wx3.2-i18n
+            dbus-daemon at-spi2-core python3-pyatspi orca locales wx3.2-i18n
             desktop-file-utils appstream man-db dpkg-dev lintian"
     [bench]="libbenchmark-dev hyperfine valgrind xvfb openbox x11-utils"
     [fuzz]="clang libclang-rt-14-dev"

@@ -8,6 +8,7 @@
 #error "platform/gtk_look.cpp is for wxWidgets built on GTK 3"
 #endif
 
+#include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
@@ -78,9 +79,50 @@ void KeepArrowButtonsOutOfTheTabOrder(GtkWidget* widget, gpointer) {
     }
 }
 
+// The cells of a list's popup tell screen readers they have no headers by
+// answering no array at all, where the accessibility bridge expects an empty
+// one: each time Orca asks, as it does at every move in the popup, GLib
+// writes "g_ptr_array_unref: assertion 'array' failed" on standard error.
+// The cells' class answers an empty array instead.
+using HeaderCells = GPtrArray* (*)(AtkTableCell*);
+HeaderCells toolkit_column_headers = nullptr;
+HeaderCells toolkit_row_headers = nullptr;
+
+GPtrArray* ArrayOrEmpty(HeaderCells toolkit, AtkTableCell* cell) {
+    GPtrArray* cells = toolkit != nullptr ? toolkit(cell) : nullptr;
+    return cells != nullptr ? cells : g_ptr_array_new_with_free_func(g_object_unref);
+}
+
+GPtrArray* ColumnHeadersOrNone(AtkTableCell* cell) {
+    return ArrayOrEmpty(toolkit_column_headers, cell);
+}
+
+GPtrArray* RowHeadersOrNone(AtkTableCell* cell) {
+    return ArrayOrEmpty(toolkit_row_headers, cell);
+}
+
+// Before any popup is made, so that every kind of cell, made from this
+// class when first needed, inherits the answers.
+void AnswerEmptyHeaderArrays() {
+    static const bool done = [] {
+        gpointer klass = g_type_class_ref(GTK_TYPE_CELL_ACCESSIBLE);
+        auto* iface =
+            static_cast<AtkTableCellIface*>(g_type_interface_peek(klass, ATK_TYPE_TABLE_CELL));
+        if (iface != nullptr) {
+            toolkit_column_headers = iface->get_column_header_cells;
+            toolkit_row_headers = iface->get_row_header_cells;
+            iface->get_column_header_cells = ColumnHeadersOrNone;
+            iface->get_row_header_cells = RowHeadersOrNone;
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 bool FitDropDownList(wxComboBox* list) {
+    AnswerEmptyHeaderArrays();
     GtkWidget* combo = list->GetHandle();
     const bool styled = StyleWithClass(combo, LIST_CLASS);
     // GTK reads the popup's kind when the style changes; it changes now,

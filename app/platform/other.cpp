@@ -23,4 +23,6 @@ void SetAccessibleName(wxWindow*, const wxString&) {}
 
 void ExposeGridToScreenReaders(wxGrid*, const wxString&) {}
 
-void GridContentChanged(wxGrid*) {}
+void GridContentChanged(wxGrid*, int) {}
+
+void AnnounceToScreenReaders(wxWindow*, const wxString&) {}
