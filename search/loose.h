@@ -43,7 +43,7 @@ public:
 
     // Where the record stands in the listing, or NONE. Reuses buffers of its
     // own, so a walk allocates nothing once they have grown to a name's size.
-    LooseGroup GroupOf(const StreetRecord& record);
+    LooseGroup group_of(const StreetRecord& record);
 
 private:
     // A typed word, the words of the families it reaches, and those of the
@@ -55,14 +55,14 @@ private:
     };
     using WordSet = std::uint64_t;  // bit i: the name's word i
 
-    void SplitName(const char* name);
-    std::string_view NameWord(std::size_t index) const;
-    bool PlainMatch(const TypedWord& typed, std::size_t name_word) const;
-    bool SlipMatch(const TypedWord& typed, std::size_t name_word) const;
-    bool TypeAdmits() const;
-    bool InNameOrder() const;
-    bool Assignable();
-    bool Place(std::size_t typed, WordSet& tried);
+    void split_name(const char* name);
+    std::string_view name_word(std::size_t index) const;
+    bool plain_match(const TypedWord& typed, std::size_t index) const;
+    bool slip_match(const TypedWord& typed, std::size_t index) const;
+    bool type_admits() const;
+    bool in_name_order() const;
+    bool assignable();
+    bool place(std::size_t typed, WordSet& tried);
 
     Criteria m_criteria;
     bool m_usable = false;
@@ -90,7 +90,7 @@ void find_streets_loosely(const Criteria& criteria, StreetTable table, OnMatch&&
     // The exact matches go out as they are found; the others wait for them.
     std::vector<StreetTable> later[3];
     for (StreetTable record = table; (*record)[STREET_NAME] != nullptr; ++record) {
-        switch (search.GroupOf(*record)) {
+        switch (search.group_of(*record)) {
             case LooseGroup::EXACT:
                 on_match(*record);
                 break;
