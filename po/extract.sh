@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Extracts the messages of the window and of ruvalis-lookup into a gettext
-# template: po/extract.sh OUTPUT.pot (run from anywhere).
+# Extracts the messages of the window, ruvalis-lookup and the search
+# provider into a gettext template: po/extract.sh OUTPUT.pot (run from
+# anywhere).
 #   _ and N_ mark messages in both; wxTRANSLATE, wxPLURAL and
 #   wxGETTEXT_IN_CONTEXT are the toolkit's own markers.
 set -euo pipefail
@@ -13,4 +14,4 @@ xgettext --language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS \
     --package-name=Ruvalis --package-version="$version" \
     --msgid-bugs-address=developers@ruvalis.invalid --copyright-holder="Ruvalis developers" \
     --output="$output" \
-    app/Ruvalis.cpp app/Ruvalis_wdr.cpp lookup/ruvalis-lookup.cpp
+    app/Ruvalis.cpp app/Ruvalis_wdr.cpp lookup/ruvalis-lookup.cpp search-provider/answers.cpp

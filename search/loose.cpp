@@ -12,8 +12,11 @@ namespace {
 const std::string_view articles[] = {"DE", "DES", "DU", "LA", "LE", "LES", "L", "D", "THE"};
 
 // Families of words that stand for one another in names, besides the
-// street types' own.
-const std::vector<std::string> saint_families[] = {{"SAINT", "ST"}, {"SAINTE", "STE"}};
+// street types' own: the index writes "STE-CATHERINE ST. O." where a user
+// types "sainte catherine ouest" or "catherine west".
+const std::vector<std::string> name_families[] = {
+    {"SAINT", "ST"},       {"SAINTE", "STE"},    {"N", "NORD", "NORTH"},
+    {"S", "SUD", "SOUTH"}, {"E", "EST", "EAST"}, {"O", "OUEST", "W", "WEST"}};
 
 bool is_article(std::string_view word) {
     return std::find(std::begin(articles), std::end(articles), word) != std::end(articles);
@@ -60,10 +63,11 @@ std::vector<std::string> words_of(std::string text) {
     return words;
 }
 
-// Every family: Saint and St, Sainte and Ste, and each street type's words.
+// Every family: Saint and St, Sainte and Ste, the directions, and each
+// street type's words.
 std::vector<std::vector<std::string>> all_families() {
-    std::vector<std::vector<std::string>> families(std::begin(saint_families),
-                                                   std::end(saint_families));
+    std::vector<std::vector<std::string>> families(std::begin(name_families),
+                                                   std::end(name_families));
     for (int type = 0; type < street_type_count(); ++type) {
         families.push_back(street_type_words(type));
     }
@@ -107,6 +111,9 @@ LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
     m_direction = *direction;
     const std::vector<std::vector<std::string>> families = all_families();
     const std::vector<std::string> words = words_of(m_text);
+    // Punctuation alone ("'", "-") holds no word that must match, and would
+    // otherwise admit every name.
+    m_exact_only = words.empty() && !m_text.empty();
     const bool only_articles = std::all_of(words.begin(), words.end(), is_article);
     for (const std::string& word : words) {
         if (is_article(word) && !only_articles) {
@@ -237,10 +244,16 @@ LooseGroup LooseSearch::group_of(const StreetRecord& record) {
     if (compare(name, m_text.c_str(), m_criteria.type_index, m_direction.c_str()) == 0) {
         return LooseGroup::EXACT;
     }
+    if (m_exact_only) {
+        return LooseGroup::NONE;
+    }
     if (!m_direction.empty() && compare(name, "", -1, m_direction.c_str()) != 0) {
         return LooseGroup::NONE;
     }
     split_name(name);
+    if (m_typed.size() > m_words.size()) {
+        return LooseGroup::NONE;  // each typed word needs a word of its own
+    }
     if (m_criteria.type_index >= 0 && !type_admits()) {
         return LooseGroup::NONE;
     }

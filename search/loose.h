@@ -4,10 +4,13 @@
 //
 // A typed word matches a word of the name that starts with it, or a word of
 // the same family when a word of that family starts with it: SAINT and ST,
-// SAINTE and STE, and the words of each street type ("avenue" finds "AV.",
-// "boul" finds "BOULEVARD"). Every typed word must match a different word of
-// the name. The articles DE, DES, DU, LA, LE, LES, L, D and THE need match
-// nothing, unless the text holds nothing but articles. A typed word of four
+// SAINTE and STE, the direction words (N, NORD and NORTH; S, SUD and SOUTH;
+// E, EST and EAST; O, OUEST, W and WEST), and the words of each street type
+// ("avenue" finds "AV.", "boul" finds "BOULEVARD", "ouest" finds "O.").
+// Every typed word must match a different word of the name. The articles
+// DE, DES, DU, LA, LE, LES, L, D and THE need match nothing, unless the text
+// holds nothing but articles. A text that holds no letter or digit at all
+// ("'", "-") finds only what the exact search finds. A typed word of four
 // characters or more that matches no word may match one that it becomes the
 // start of with one slip: a character more, one less, one other, or two
 // neighbours swapped ("atlsa" finds "ATLAS").
@@ -66,6 +69,7 @@ private:
 
     Criteria m_criteria;
     bool m_usable = false;
+    bool m_exact_only = false;              // a text with no letter or digit
     std::string m_text;                     // the folded street text, for the exact rule
     std::string m_direction;                // the folded direction
     std::vector<TypedWord> m_typed;         // the words that must match

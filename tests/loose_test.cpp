@@ -95,6 +95,40 @@ TEST(LooseSearch, SaintStAndTheWordsOfATypeStandForOneAnother) {
     });
 }
 
+TEST(LooseSearch, DirectionWordsStandForOneAnother) {
+    ExpectAll({
+        {"ouest for o.", {"ste-claire ouest"}, {"STE-CLAIRE ST. O."}},
+        {"west for o.", {"claire west"}, {"STE-CLAIRE ST. O."}},
+        {"w for o.", {"claire w"}, {"STE-CLAIRE ST. O."}},
+        {"o for ouest", {"grive o"}, {"GRIVE OUEST, BOUL."}},
+        {"west for ouest, and one slip from EST",
+         {"grive west"},
+         {"GRIVE OUEST, BOUL.", "EST-DE-LA-GRIVE, RUE", "GRIBE EST, RUE", "GRIVE EST, BOUL.",
+          "GRIVE-DE-L'EST, RUE"}},
+        {"east for est",
+         {"grive east"},
+         {"GRIVE EST, BOUL.", "GRIVE-DE-L'EST, RUE", "EST-DE-LA-GRIVE, RUE", "GRIBE EST, RUE"}},
+        {"nord for n", {"heron nord"}, {"HERON N, RUE"}},
+        {"north for n", {"north heron"}, {"HERON N, RUE"}},
+        {"s for sud", {"cormoran s"}, {"CORMORAN SUD, AV."}},
+        {"south for sud", {"cormoran south"}, {"CORMORAN SUD, AV."}},
+        {"but not for another direction", {"grive nord"}, {}},
+    });
+}
+
+TEST(LooseSearch, ATextWithNoLetterOrDigitFindsWhatTheExactSearchFinds) {
+    for (const char* text : {"'", "-", "...", " ", "'-", ", ."}) {
+        ruvalis::Criteria criteria;
+        criteria.street = text;
+        Names exact;
+        ruvalis::find_streets(criteria, loose_fixture, [&exact](const StreetRecord& record) {
+            exact.push_back(record[STREET_NAME]);
+        });
+        EXPECT_EQ(Found({text}), exact) << "'" << text << "'";
+        EXPECT_LT(exact.size(), 3u) << "'" << text << "'";
+    }
+}
+
 TEST(LooseSearch, ArticlesMayBeLeftOutOrTyped) {
     ExpectAll({
         {"typed and in the name", {"cote des pins"}, {"COTE-DES-PINS, CH. DE LA"}},

@@ -24,14 +24,17 @@ field Homepage | grep -q '^https://' || fail "Homepage"
 [ "$(field Description | wc -l)" -ge 4 ] || fail "no extended description"
 # Dependencies are computed from the binaries, not listed by hand.
 depends=$(field Depends)
-for library in libc6 libwxgtk3.2-1 libwxbase3.2-1; do
+for library in libc6 libwxgtk3.2-1 libwxbase3.2-1 libglib2.0-0; do
     echo "$depends" | grep -q "\b$library (>= " || fail "Depends lacks $library: $depends"
 done
 [ "$(field Recommends)" = wx3.2-i18n ] || fail "Recommends: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $2, $6}' | LC_ALL=C sort)
-for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
+for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup ./usr/libexec/ruvalis-search-provider \
     ./usr/share/applications/invalid.ruvalis.Ruvalis.desktop \
+    ./usr/share/dbus-1/services/invalid.ruvalis.Ruvalis.SearchProvider.service \
+    ./usr/share/gnome-shell/search-providers/invalid.ruvalis.Ruvalis.search-provider.ini \
+    ./usr/share/krunner/dbusplugins/invalid.ruvalis.Ruvalis.desktop \
     ./usr/share/metainfo/invalid.ruvalis.Ruvalis.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/invalid.ruvalis.Ruvalis.png \
     ./usr/share/man/man1/ruvalis.1.gz ./usr/share/man/man1/ruvalis-lookup.1.gz \
@@ -40,10 +43,14 @@ for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
     ./usr/share/doc/ruvalis/copyright ./usr/share/doc/ruvalis/changelog.gz; do
     echo "$files" | grep -qx "root/root $path" || fail "$path is missing or not root's"
 done
-[ "$(echo "$files" | wc -l)" -eq 15 ] || fail "unexpected files: $files"
+[ "$(echo "$files" | wc -l)" -eq 19 ] || fail "unexpected files: $files"
 
 dpkg-deb -x "$deb" "$work/tree"
 readelf -S "$work/tree/usr/bin/ruvalis" | grep -q '\.debug_info' && fail "ruvalis is not stripped"
+# The package's service file starts the program where the package puts it.
+grep -qx "Exec=/usr/libexec/ruvalis-search-provider" \
+    "$work/tree/usr/share/dbus-1/services/invalid.ruvalis.Ruvalis.SearchProvider.service" ||
+    fail "the service file does not name /usr/libexec/ruvalis-search-provider"
 
 if command -v lintian >/dev/null; then
     lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
