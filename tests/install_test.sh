@@ -27,8 +27,10 @@ share/icons/hicolor/64x64/apps/$id.png
 share/krunner/dbusplugins/$id.desktop
 share/locale/fr/LC_MESSAGES/ruvalis.mo
 share/man/fr/man1/ruvalis-lookup.1.gz
+share/man/fr/man8/ruvalis-search-provider.8.gz
 share/man/fr/man1/ruvalis.1.gz
 share/man/man1/ruvalis-lookup.1.gz
+share/man/man8/ruvalis-search-provider.8.gz
 share/man/man1/ruvalis.1.gz
 share/metainfo/$id.metainfo.xml"
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -43,8 +45,9 @@ grep -q "^Comment\[fr\]=" "$desktop" || fail "no French comment"
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $out"
 
-for page in man1/ruvalis man1/ruvalis-lookup fr/man1/ruvalis fr/man1/ruvalis-lookup; do
-    text=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page.1.gz" 2>"$prefix/man.err") ||
+for page in man1/ruvalis man1/ruvalis-lookup man8/ruvalis-search-provider \
+    fr/man1/ruvalis fr/man1/ruvalis-lookup fr/man8/ruvalis-search-provider; do
+    text=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/$page".[18].gz 2>"$prefix/man.err") ||
         fail "man -l $page failed"
     [ ! -s "$prefix/man.err" ] || fail "man warns about $page: $(cat "$prefix/man.err")"
     echo "$text" | grep -Eq "^(NAME|NOM)$" || fail "$page renders no NAME section"

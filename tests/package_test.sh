@@ -39,11 +39,13 @@ for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup ./usr/libexec/ruvalis-sea
     ./usr/share/icons/hicolor/48x48/apps/invalid.ruvalis.Ruvalis.png \
     ./usr/share/man/man1/ruvalis.1.gz ./usr/share/man/man1/ruvalis-lookup.1.gz \
     ./usr/share/man/fr/man1/ruvalis.1.gz ./usr/share/man/fr/man1/ruvalis-lookup.1.gz \
+    ./usr/share/man/man8/ruvalis-search-provider.8.gz \
+    ./usr/share/man/fr/man8/ruvalis-search-provider.8.gz \
     ./usr/share/locale/fr/LC_MESSAGES/ruvalis.mo \
     ./usr/share/doc/ruvalis/copyright ./usr/share/doc/ruvalis/changelog.gz; do
     echo "$files" | grep -qx "root/root $path" || fail "$path is missing or not root's"
 done
-[ "$(echo "$files" | wc -l)" -eq 19 ] || fail "unexpected files: $files"
+[ "$(echo "$files" | wc -l)" -eq 21 ] || fail "unexpected files: $files"
 
 dpkg-deb -x "$deb" "$work/tree"
 readelf -S "$work/tree/usr/bin/ruvalis" | grep -q '\.debug_info' && fail "ruvalis is not stripped"
