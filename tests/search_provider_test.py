@@ -1,8 +1,8 @@
 """Asks ruvalis-search-provider over its D-Bus interfaces, as GNOME Shell and
 KRunner do, and checks the answers against ruvalis-lookup --loose over the
 same made-up index: every method of both interfaces, the subsearch, ids it
-never gave, very long and many terms, the idle exit, and the descriptions
-in French.
+never gave, very long and many terms, the window started by the three
+methods that start it, the idle exit, and the descriptions in French.
 
     search_provider_test.py PROVIDER LOOKUP LOCALES
 
@@ -10,8 +10,10 @@ PROVIDER and LOOKUP are built over the made-up index; LOCALES is the folder
 of the tests' compiled locales. Run it with Debian's own Python, which has
 gi, inside a private session bus (dbus-run-session)."""
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from gi.repository import Gio, GLib
@@ -20,6 +22,8 @@ BUS_NAME = "invalid.ruvalis.Ruvalis.SearchProvider"
 SHELL = ("/invalid/ruvalis/Ruvalis/SearchProvider", "org.gnome.Shell.SearchProvider2")
 RUNNER = ("/runner", "org.kde.krunner1")
 IDLE_SECONDS = 2
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dist",
+                             "invalid.ruvalis.Ruvalis.desktop")
 
 provider_program, lookup_program, locales = sys.argv[1:4]
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -82,8 +86,10 @@ def names(ids):
     return [meta["name"] for meta in metas(ids)]
 
 
+# No desktop entries but the test's own, whatever the machine has installed.
 english = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8",
-               RUVALIS_SEARCH_PROVIDER_IDLE_SECONDS=str(IDLE_SECONDS))
+               RUVALIS_SEARCH_PROVIDER_IDLE_SECONDS=str(IDLE_SECONDS),
+               XDG_DATA_DIRS="/nonexistent", XDG_DATA_HOME="/nonexistent")
 french = dict(english, LANG="fr_CA.UTF-8", LC_ALL="fr_CA.UTF-8", LANGUAGE="fr_CA:fr",
               LOCPATH=locales)
 
@@ -206,6 +212,26 @@ check(english_provider.returncode == 0, f"exit status {english_provider.returnco
 check(not has_owner(), "the bus name outlived the provider")
 stderr = english_provider.stderr.read()
 check(stderr == b"", f"the provider wrote to standard error: {stderr[:500]!r}")
+
+# With the window installed, each of the three starts it, and answers.
+with tempfile.TemporaryDirectory() as installed:
+    os.makedirs(f"{installed}/share/applications")
+    os.makedirs(f"{installed}/bin")
+    shutil.copy(DESKTOP_ENTRY, f"{installed}/share/applications")
+    with open(f"{installed}/bin/ruvalis", "w") as window:
+        window.write(f"#!/bin/sh\necho started >> '{installed}/started'\n")
+    os.chmod(f"{installed}/bin/ruvalis", 0o755)
+    launching_provider = start_provider(dict(
+        english, XDG_DATA_DIRS=f"{installed}/share", PATH=f"{installed}/bin:{os.environ['PATH']}"))
+    call(SHELL, "ActivateResult", "(sasu)", (first[0], ["albatros"], 0))
+    call(SHELL, "LaunchSearch", "(asu)", (["albatros"], 0))
+    call(RUNNER, "Run", "(ss)", (first[0], ""))
+    started = lambda: os.path.exists(f"{installed}/started") and len(
+        open(f"{installed}/started").readlines()) == 3
+    check(wait_for(started, 10), "the window was not started three times")
+    launching_provider.terminate()
+    launching_provider.wait()
+    check(launching_provider.stderr.read() == b"", "the launching provider wrote to stderr")
 
 # In French: the descriptions and KRunner's line.
 french_provider = start_provider(french)
