@@ -44,7 +44,7 @@ def evaluate(script):
     return json.loads(result) if result else None
 
 
-def wait_for_overview(seconds=90):
+def wait_for_overview(seconds):
     """Until the shell has started and shows its overview, still: a text
     typed while the overview is still coming is not searched."""
     ready = """
@@ -58,11 +58,11 @@ def wait_for_overview(seconds=90):
     while time.monotonic() < end:
         try:
             if evaluate(ready) is True:
-                return
+                return True
         except (GLib.Error, RuntimeError, ValueError):
             pass
         time.sleep(0.5)
-    sys.exit("FAIL: GNOME Shell did not start and show its overview")
+    return False
 
 
 def provider_answer(text, count):
@@ -72,45 +72,73 @@ def provider_answer(text, count):
     return [label for meta in metas for label in (meta["name"], meta["description"])]
 
 
-def shown(text, seconds=20):
-    """What the shell shows under Ruvalis once it has answered the text."""
-    evaluate(f"imports.ui.main.overview.show(); "
-             f"imports.ui.main.overview.searchEntry.set_text({json.dumps(text)}); 'null'")
-    end = time.monotonic() + seconds
-    labels = None
-    while time.monotonic() < end:
-        time.sleep(0.3)
-        state = evaluate(LABELS)
-        if state[0] and len(state[1]) > 2:
-            labels = state[1]
-            break
-    evaluate("imports.ui.main.overview.searchEntry.set_text(''); 'null'")
+def rows_of(labels):
+    """The rows under the program's name and its "N more" count."""
+    return labels[2:] if len(labels) > 1 and labels[1].endswith("more") else labels[1:]
+
+
+def shown(text, tries=2, seconds=10):
+    """What the shell shows under Ruvalis for the text, once it shows the
+    provider's first results, or what it last showed. Typed afresh each time,
+    as a new search; typed again if the shell showed nothing new (under a
+    heavy load, a headless shell now and then leaves a search unshown)."""
+    labels = []
+    for _ in range(tries):
+        evaluate("imports.ui.main.overview.searchEntry.set_text(''); null")
+        time.sleep(0.5)
+        evaluate(f"imports.ui.main.overview.searchEntry.set_text({json.dumps(text)}); null")
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            time.sleep(0.3)
+            visible, labels = evaluate(LABELS)
+            rows = rows_of(labels)
+            if visible and rows and rows == provider_answer(text, len(rows) // 2):
+                return labels
     return labels
 
 
-with open(sys.argv[1], "w") as log:
-    shell = subprocess.Popen(["gnome-shell", "--headless", "--wayland", "--no-x11",
-                              "--virtual-monitor", "1280x1024", "--unsafe-mode"],
-                             stdout=log, stderr=subprocess.STDOUT)
+def start_shell(log):
+    return subprocess.Popen(["gnome-shell", "--headless", "--wayland", "--no-x11",
+                             "--virtual-monitor", "1280x1024", "--unsafe-mode"],
+                            stdout=log, stderr=subprocess.STDOUT)
+
+
+def stop_shell(shell):
+    shell.terminate()
+    try:
+        shell.wait(30)
+    except subprocess.TimeoutExpired:
+        shell.kill()
+        shell.wait()
+
+
+# Under a heavy load a headless shell now and then stalls in its start; a
+# second start is given the same time.
+log = open(sys.argv[1], "w")
+shell = start_shell(log)
+if not wait_for_overview(60):
+    print("the shell did not show its overview within 60 s; starting it again", flush=True)
+    stop_shell(shell)
+    shell = start_shell(log)
+    if not wait_for_overview(60):
+        stop_shell(shell)
+        sys.exit("FAIL: GNOME Shell did not start and show its overview")
 failures = []
 try:
-    wait_for_overview()
     for text in ["hirondelle", "rue albatros", "cedres", "10e av nord", "hirondelle west", "rue"]:
         labels = shown(text)
-        if labels is None:
-            failures.append(f"{text!r}: the shell shows nothing under Ruvalis")
-            continue
-        # The name of the program, "N more" when there are more, then the rows.
-        rows = labels[2:] if labels[1].endswith("more") else labels[1:]
-        expected = provider_answer(text, len(rows) // 2)
+        rows = rows_of(labels)
         print(f"{text!r}: the shell shows {labels}")
-        if labels[0] != "Ruvalis" or not rows or rows != expected:
-            failures.append(f"{text!r}: the shell shows {labels}, the provider answers {expected}")
-    if ["HIRONDELLE ST. O.", "page 91 · T-27 · Westmount"] != (shown("hirondelle") or [])[-2:]:
+        found = len(call(*PROVIDER, "GetInitialResultSet", "(as)", (text.split(),), "(as)")[0])
+        # As many rows as it has room for, five.
+        if not labels or labels[0] != "Ruvalis" or len(rows) != 2 * min(5, found) or \
+                rows != provider_answer(text, 5):
+            failures.append(f"{text!r}: the shell shows {labels}, the provider answers "
+                            f"{provider_answer(text, 5)}")
+    if ["HIRONDELLE ST. O.", "page 91 · T-27 · Westmount"] != shown("hirondelle")[-2:]:
         failures.append("HIRONDELLE ST. O. is not shown with its page, grid and community")
 finally:
-    shell.terminate()
-    shell.wait(30)
+    stop_shell(shell)
 for failure in failures:
     print(f"FAIL: {failure}", file=sys.stderr)
 sys.exit(1 if failures else 0)

@@ -8,7 +8,7 @@
 # The shell wants a system bus and, without logind, takes its way when
 # /run/systemd is empty: both are given to it in a mount namespace of its
 # own, so the machine's own are left as they are. Needs root, for the
-# namespace and the system bus.
+# namespace.
 set -u
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -16,7 +16,23 @@ if [ "${1:-}" = --in-namespace ]; then
     prefix=$2
     mount -t tmpfs tmpfs /run/systemd && mount -t tmpfs tmpfs /run/dbus ||
         fail "cannot mount a tmpfs on /run/systemd and /run/dbus"
-    dbus-daemon --system --fork || fail "cannot start a system bus"
+    # A system bus that starts no service: what the shell asks of one that is
+    # not there (colord, accounts, GeoClue...) fails at once instead of
+    # waiting for a service the machine may or may not start.
+    cat >"$prefix/system-bus.conf" <<'CONF'
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=/run/dbus/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$prefix/system-bus.conf" --fork || fail "cannot start a system bus"
     export XDG_RUNTIME_DIR=$prefix/runtime XDG_DATA_DIRS=$prefix/share:/usr/local/share:/usr/share
     export XDG_CONFIG_HOME=$prefix/config XDG_CACHE_HOME=$prefix/cache XDG_DATA_HOME=$prefix/data
     export PATH=$prefix/bin:$PATH LANG=C.UTF-8 LANGUAGE= LC_ALL=C.UTF-8
