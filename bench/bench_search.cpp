@@ -18,6 +18,7 @@
 #include "loose.h"
 #include "search.h"
 #include "tables.h"
+#include "typed_words.h"
 
 namespace {
 
@@ -56,35 +57,9 @@ std::vector<Query> Queries() {
     return queries;
 }
 
-// The letters-and-digits words of a name.
-std::vector<std::string> NameWords(const std::string& name) {
-    std::vector<std::string> words(1);
-    for (const char c : name) {
-        if (ruvalis::ascii_is_alnum(static_cast<unsigned char>(c))) {
-            words.back() += c;
-        } else if (!words.back().empty()) {
-            words.emplace_back();
-        }
-    }
-    if (words.back().empty()) {
-        words.pop_back();
-    }
-    return words;
-}
-
-// Texts typed as people type them, from the first name past the middle of
-// the index with three words, the first of five letters or more.
+// Texts typed as people type them (see typed_words.h).
 std::vector<Query> LooseQueries() {
-    std::vector<std::string> words;
-    for (int record = records / 2; record < records && words.empty(); ++record) {
-        words = NameWords(streets[record][STREET_NAME]);
-        if (words.size() < 3 || words[0].size() < 5) {
-            words.clear();
-        }
-    }
-    if (words.empty()) {
-        words = {"ATLAS", "RUE", "DE"};  // an index without such a name
-    }
+    const std::vector<std::string> words = bench::typed_words(records);
     std::string slip = words[0];
     std::swap(slip[1], slip[2]);
     std::vector<Query> queries(3);

@@ -26,4 +26,9 @@ echo
 echo "== 4-6. Start-up, peak memory, ruvalis-lookup against grep"
 "$build/bench/bench_processes" "$build/bench/probe_ruvalis" "$build/bench/probe_layout" \
     "$build/bench/probe_bare" "$build/lookup/ruvalis-lookup" "$index" ma || status=1
+echo
+echo "== 7. The search provider through D-Bus, beside the same loose search in-process"
+# A session bus of its own; its daemon's word on the fd limit is no result.
+dbus-run-session -- "$build/bench/bench_search_provider" \
+    "$build/search-provider/ruvalis-search-provider" 2> >(grep -v 'fd limit' >&2) || status=1
 exit $status

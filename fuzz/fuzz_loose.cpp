@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* const record[STREET_FIELDS] = {name.get(), code.get(), "1", nullptr};
 
     ruvalis::LooseSearch search(criteria);
-    const ruvalis::LooseGroup group = search.GroupOf(record);
+    const ruvalis::LooseGroup group = search.group_of(record);
     const auto street = ruvalis::fold_to_ascii(criteria.street);
     const auto direction = ruvalis::fold_to_ascii(criteria.direction);
     if (!street || !direction) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     any.direction.clear();
     ruvalis::LooseSearch any_search(any);
     if (ruvalis::compare(name.get(), street->c_str(), -1, "") == 0 &&
-        any_search.GroupOf(record) == ruvalis::LooseGroup::NONE) {
+        any_search.group_of(record) == ruvalis::LooseGroup::NONE) {
         std::abort();
     }
     return 0;

@@ -12,22 +12,25 @@ namespace {
 const std::string_view articles[] = {"DE", "DES", "DU", "LA", "LE", "LES", "L", "D", "THE"};
 
 // Families of words that stand for one another in names, besides the
-// street types' own.
-const std::vector<std::string> saint_families[] = {{"SAINT", "ST"}, {"SAINTE", "STE"}};
+// street types' own: the index writes "STE-CATHERINE ST. O." where a user
+// types "sainte catherine ouest" or "catherine west".
+const std::vector<std::string> name_families[] = {
+    {"SAINT", "ST"},       {"SAINTE", "STE"},    {"N", "NORD", "NORTH"},
+    {"S", "SUD", "SOUTH"}, {"E", "EST", "EAST"}, {"O", "OUEST", "W", "WEST"}};
 
-bool IsArticle(std::string_view word) {
+bool is_article(std::string_view word) {
     return std::find(std::begin(articles), std::end(articles), word) != std::end(articles);
 }
 
-bool StartsWith(std::string_view text, std::string_view start) {
+bool starts_with(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
-bool IsStartOf(std::string_view start, std::string_view text) {
-    return StartsWith(text, start);
+bool is_start_of(std::string_view start, std::string_view text) {
+    return starts_with(text, start);
 }
 
-void ToUpper(std::string& text) {
+void to_upper(std::string& text) {
     for (char& c : text) {
         c = static_cast<char>(ascii_upper(static_cast<unsigned char>(c)));
     }
@@ -35,7 +38,7 @@ void ToUpper(std::string& text) {
 
 // Calls on_word(start, length) for each run of letters and digits in text.
 template <typename OnWord>
-void ForEachWord(std::string_view text, OnWord&& on_word) {
+void for_each_word(std::string_view text, OnWord&& on_word) {
     std::size_t at = 0;
     while (at < text.size()) {
         if (!ascii_is_alnum(static_cast<unsigned char>(text[at]))) {
@@ -51,19 +54,20 @@ void ForEachWord(std::string_view text, OnWord&& on_word) {
 }
 
 // The words of a text, upper case.
-std::vector<std::string> Words(std::string text) {
-    ToUpper(text);
+std::vector<std::string> words_of(std::string text) {
+    to_upper(text);
     std::vector<std::string> words;
-    ForEachWord(text, [&](std::size_t start, std::size_t length) {
+    for_each_word(text, [&](std::size_t start, std::size_t length) {
         words.push_back(text.substr(start, length));
     });
     return words;
 }
 
-// Every family: Saint and St, Sainte and Ste, and each street type's words.
-std::vector<std::vector<std::string>> Families() {
-    std::vector<std::vector<std::string>> families(std::begin(saint_families),
-                                                   std::end(saint_families));
+// Every family: Saint and St, Sainte and Ste, the directions, and each
+// street type's words.
+std::vector<std::vector<std::string>> all_families() {
+    std::vector<std::vector<std::string>> families(std::begin(name_families),
+                                                   std::end(name_families));
     for (int type = 0; type < street_type_count(); ++type) {
         families.push_back(street_type_words(type));
     }
@@ -73,7 +77,7 @@ std::vector<std::vector<std::string>> Families() {
 // True when one slip turns `typed` into the start of `word`: a character
 // more or one less, another character, or two neighbours swapped. The slip
 // stands where the two first differ; `typed` itself is no start of `word`.
-bool OneSlipStart(std::string_view typed, std::string_view word) {
+bool one_slip_start(std::string_view typed, std::string_view word) {
     const std::size_t n = typed.size();
     std::size_t i = 0;
     while (i < n && i < word.size() && typed[i] == word[i]) {
@@ -105,11 +109,14 @@ LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
     }
     m_text = *street;
     m_direction = *direction;
-    const std::vector<std::vector<std::string>> families = Families();
-    const std::vector<std::string> words = Words(m_text);
-    const bool only_articles = std::all_of(words.begin(), words.end(), IsArticle);
+    const std::vector<std::vector<std::string>> families = all_families();
+    const std::vector<std::string> words = words_of(m_text);
+    // Punctuation alone ("'", "-") holds no word that must match, and would
+    // otherwise admit every name.
+    m_exact_only = words.empty() && !m_text.empty();
+    const bool only_articles = std::all_of(words.begin(), words.end(), is_article);
     for (const std::string& word : words) {
-        if (IsArticle(word) && !only_articles) {
+        if (is_article(word) && !only_articles) {
             continue;  // may be left out, or typed
         }
         TypedWord typed{word, {}, {}};
@@ -118,10 +125,10 @@ LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
                 return std::any_of(family.begin(), family.end(),
                                    [&](const std::string& member) { return match(word, member); });
             };
-            if (reaches(IsStartOf)) {
+            if (reaches(is_start_of)) {
                 typed.family_words.insert(typed.family_words.end(), family.begin(), family.end());
             }
-            if (reaches(OneSlipStart)) {
+            if (reaches(one_slip_start)) {
                 // "avneue" reaches AV through AVENUE
                 typed.slip_family_words.insert(typed.slip_family_words.end(), family.begin(),
                                                family.end());
@@ -137,38 +144,38 @@ LooseSearch::LooseSearch(const Criteria& criteria) : m_criteria(criteria) {
     }
 }
 
-void LooseSearch::SplitName(const char* name) {
+void LooseSearch::split_name(const char* name) {
     m_name.assign(name);
-    ToUpper(m_name);
+    to_upper(m_name);
     m_words.clear();
-    ForEachWord(m_name, [this](std::size_t start, std::size_t length) {
+    for_each_word(m_name, [this](std::size_t start, std::size_t length) {
         if (m_words.size() < 64) {
             m_words.emplace_back(start, length);
         }
     });
 }
 
-std::string_view LooseSearch::NameWord(std::size_t index) const {
+std::string_view LooseSearch::name_word(std::size_t index) const {
     return std::string_view(m_name).substr(m_words[index].first, m_words[index].second);
 }
 
-bool LooseSearch::PlainMatch(const TypedWord& typed, std::size_t name_word) const {
-    const std::string_view word = NameWord(name_word);
-    return StartsWith(word, typed.text) ||
+bool LooseSearch::plain_match(const TypedWord& typed, std::size_t index) const {
+    const std::string_view word = name_word(index);
+    return starts_with(word, typed.text) ||
            std::find(typed.family_words.begin(), typed.family_words.end(), word) !=
                typed.family_words.end();
 }
 
-bool LooseSearch::SlipMatch(const TypedWord& typed, std::size_t name_word) const {
-    const std::string_view word = NameWord(name_word);
-    return OneSlipStart(typed.text, word) ||
+bool LooseSearch::slip_match(const TypedWord& typed, std::size_t index) const {
+    const std::string_view word = name_word(index);
+    return one_slip_start(typed.text, word) ||
            std::find(typed.slip_family_words.begin(), typed.slip_family_words.end(), word) !=
                typed.slip_family_words.end();
 }
 
-bool LooseSearch::TypeAdmits() const {
+bool LooseSearch::type_admits() const {
     for (std::size_t i = 1; i < m_words.size(); ++i) {
-        if (std::find(m_type_words.begin(), m_type_words.end(), NameWord(i)) !=
+        if (std::find(m_type_words.begin(), m_type_words.end(), name_word(i)) !=
             m_type_words.end()) {
             return true;
         }
@@ -178,7 +185,7 @@ bool LooseSearch::TypeAdmits() const {
 
 // Each typed word, in its order, on a later word of the name than the one
 // before: taking the earliest word each time finds such a choice if any.
-bool LooseSearch::InNameOrder() const {
+bool LooseSearch::in_name_order() const {
     WordSet later = ~WordSet{0};
     for (const WordSet candidates : m_candidates) {
         const WordSet left = candidates & later;
@@ -196,14 +203,14 @@ bool LooseSearch::InNameOrder() const {
 // the choice grows one typed word at a time, moving earlier words to other
 // candidates where that frees one (augmenting paths): at most a typed word
 // times a name word steps per typed word.
-bool LooseSearch::Assignable() {
+bool LooseSearch::assignable() {
     if (m_candidates.size() > m_words.size()) {
         return false;
     }
     m_holder.assign(m_words.size(), m_candidates.size());  // no typed word yet
     for (std::size_t typed = 0; typed < m_candidates.size(); ++typed) {
         WordSet tried = 0;
-        if (!Place(typed, tried)) {
+        if (!place(typed, tried)) {
             return false;
         }
     }
@@ -212,7 +219,7 @@ bool LooseSearch::Assignable() {
 
 // Puts the typed word on a name word not in `tried`, moving the word's
 // holder elsewhere if need be.
-bool LooseSearch::Place(std::size_t typed, WordSet& tried) {
+bool LooseSearch::place(std::size_t typed, WordSet& tried) {
     for (std::size_t word = 0; word < m_words.size(); ++word) {
         const WordSet bit = WordSet{1} << word;
         if ((m_candidates[typed] & bit) == 0 || (tried & bit) != 0) {
@@ -220,7 +227,7 @@ bool LooseSearch::Place(std::size_t typed, WordSet& tried) {
         }
         tried |= bit;
         const std::size_t holder = m_holder[word];
-        if (holder == m_candidates.size() || Place(holder, tried)) {
+        if (holder == m_candidates.size() || place(holder, tried)) {
             m_holder[word] = typed;
             return true;
         }
@@ -228,7 +235,7 @@ bool LooseSearch::Place(std::size_t typed, WordSet& tried) {
     return false;
 }
 
-LooseGroup LooseSearch::GroupOf(const StreetRecord& record) {
+LooseGroup LooseSearch::group_of(const StreetRecord& record) {
     const char* name = record[STREET_NAME];
     if (!m_usable || (!m_criteria.community.empty() &&
                       !same_code(record[STREET_COMMUNITY], m_criteria.community.c_str()))) {
@@ -237,18 +244,24 @@ LooseGroup LooseSearch::GroupOf(const StreetRecord& record) {
     if (compare(name, m_text.c_str(), m_criteria.type_index, m_direction.c_str()) == 0) {
         return LooseGroup::EXACT;
     }
+    if (m_exact_only) {
+        return LooseGroup::NONE;
+    }
     if (!m_direction.empty() && compare(name, "", -1, m_direction.c_str()) != 0) {
         return LooseGroup::NONE;
     }
-    SplitName(name);
-    if (m_criteria.type_index >= 0 && !TypeAdmits()) {
+    split_name(name);
+    if (m_typed.size() > m_words.size()) {
+        return LooseGroup::NONE;  // each typed word needs a word of its own
+    }
+    if (m_criteria.type_index >= 0 && !type_admits()) {
         return LooseGroup::NONE;
     }
     bool plain = true;
     for (std::size_t t = 0; t < m_typed.size(); ++t) {
         m_candidates[t] = 0;
         for (std::size_t w = 0; w < m_words.size(); ++w) {
-            if (PlainMatch(m_typed[t], w)) {
+            if (plain_match(m_typed[t], w)) {
                 m_candidates[t] |= WordSet{1} << w;
             }
         }
@@ -260,10 +273,10 @@ LooseGroup LooseSearch::GroupOf(const StreetRecord& record) {
         }
     }
     if (plain) {
-        if (InNameOrder()) {
+        if (in_name_order()) {
             return LooseGroup::IN_ORDER;
         }
-        return Assignable() ? LooseGroup::ANY_ORDER : LooseGroup::NONE;
+        return assignable() ? LooseGroup::ANY_ORDER : LooseGroup::NONE;
     }
     // Only a word that matches no word of the name may match with a slip.
     for (std::size_t t = 0; t < m_typed.size(); ++t) {
@@ -271,7 +284,7 @@ LooseGroup LooseSearch::GroupOf(const StreetRecord& record) {
             continue;
         }
         for (std::size_t w = 0; w < m_words.size(); ++w) {
-            if (SlipMatch(m_typed[t], w)) {
+            if (slip_match(m_typed[t], w)) {
                 m_candidates[t] |= WordSet{1} << w;
             }
         }
@@ -279,7 +292,7 @@ LooseGroup LooseSearch::GroupOf(const StreetRecord& record) {
             return LooseGroup::NONE;
         }
     }
-    return Assignable() ? LooseGroup::WITH_SLIP : LooseGroup::NONE;
+    return assignable() ? LooseGroup::WITH_SLIP : LooseGroup::NONE;
 }
 
 }  // namespace ruvalis

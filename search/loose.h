@@ -4,10 +4,13 @@
 //
 // A typed word matches a word of the name that starts with it, or a word of
 // the same family when a word of that family starts with it: SAINT and ST,
-// SAINTE and STE, and the words of each street type ("avenue" finds "AV.",
-// "boul" finds "BOULEVARD"). Every typed word must match a different word of
-// the name. The articles DE, DES, DU, LA, LE, LES, L, D and THE need match
-// nothing, unless the text holds nothing but articles. A typed word of four
+// SAINTE and STE, the direction words (N, NORD and NORTH; S, SUD and SOUTH;
+// E, EST and EAST; O, OUEST, W and WEST), and the words of each street type
+// ("avenue" finds "AV.", "boul" finds "BOULEVARD", "ouest" finds "O.").
+// Every typed word must match a different word of the name. The articles
+// DE, DES, DU, LA, LE, LES, L, D and THE need match nothing, unless the text
+// holds nothing but articles. A text that holds no letter or digit at all
+// ("'", "-") finds only what the exact search finds. A typed word of four
 // characters or more that matches no word may match one that it becomes the
 // start of with one slip: a character more, one less, one other, or two
 // neighbours swapped ("atlsa" finds "ATLAS").
@@ -43,7 +46,7 @@ public:
 
     // Where the record stands in the listing, or NONE. Reuses buffers of its
     // own, so a walk allocates nothing once they have grown to a name's size.
-    LooseGroup GroupOf(const StreetRecord& record);
+    LooseGroup group_of(const StreetRecord& record);
 
 private:
     // A typed word, the words of the families it reaches, and those of the
@@ -55,17 +58,18 @@ private:
     };
     using WordSet = std::uint64_t;  // bit i: the name's word i
 
-    void SplitName(const char* name);
-    std::string_view NameWord(std::size_t index) const;
-    bool PlainMatch(const TypedWord& typed, std::size_t name_word) const;
-    bool SlipMatch(const TypedWord& typed, std::size_t name_word) const;
-    bool TypeAdmits() const;
-    bool InNameOrder() const;
-    bool Assignable();
-    bool Place(std::size_t typed, WordSet& tried);
+    void split_name(const char* name);
+    std::string_view name_word(std::size_t index) const;
+    bool plain_match(const TypedWord& typed, std::size_t index) const;
+    bool slip_match(const TypedWord& typed, std::size_t index) const;
+    bool type_admits() const;
+    bool in_name_order() const;
+    bool assignable();
+    bool place(std::size_t typed, WordSet& tried);
 
     Criteria m_criteria;
     bool m_usable = false;
+    bool m_exact_only = false;              // a text with no letter or digit
     std::string m_text;                     // the folded street text, for the exact rule
     std::string m_direction;                // the folded direction
     std::vector<TypedWord> m_typed;         // the words that must match
@@ -90,7 +94,7 @@ void find_streets_loosely(const Criteria& criteria, StreetTable table, OnMatch&&
     // The exact matches go out as they are found; the others wait for them.
     std::vector<StreetTable> later[3];
     for (StreetTable record = table; (*record)[STREET_NAME] != nullptr; ++record) {
-        switch (search.GroupOf(*record)) {
+        switch (search.group_of(*record)) {
             case LooseGroup::EXACT:
                 on_match(*record);
                 break;

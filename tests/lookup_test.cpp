@@ -87,6 +87,11 @@ TEST(Lookup, PrintsEachMatchAsFourTabSeparatedFields) {
          "CEDRES, RUE DES\t38\tD-31\tLaval\nCEDRES, RUE DES\t38\tD-31\tLaval\n"
          "CEDRES, RUE DES\t38\tD-31\tLaval\nZEPHYR, RUE DU\t39\tE-31\tLaval\n"},
         {{"--loose", "pointe", "longue"}, "LONGUE-POINTE, CH. DE LA\t2\tR-9798\tMontreal\n"},
+        {{"--loose", "10e", "av", "nord"}, "10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"},
+        {{"--loose", "hirondelle", "ouest"}, "HIRONDELLE ST. O.\t91\tT-27\tWestmount\n"},
+        {{"--loose", "hirondelle", "west"}, "HIRONDELLE ST. O.\t91\tT-27\tWestmount\n"},
+        {{"--loose", "'"}, ""},  // no letter or digit: the exact search's none
+        {{"--loose", "-", "..."}, ""},
         {{"--loose", "a"},  // ALBATROS, RUE starts with it; the others hold a word that does
          albatros_row +
              "100e AV. E.\t11\tR-29\tBlainville\n10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"

@@ -95,6 +95,40 @@ TEST(LooseSearch, SaintStAndTheWordsOfATypeStandForOneAnother) {
     });
 }
 
+TEST(LooseSearch, DirectionWordsStandForOneAnother) {
+    ExpectAll({
+        {"ouest for o.", {"ste-claire ouest"}, {"STE-CLAIRE ST. O."}},
+        {"west for o.", {"claire west"}, {"STE-CLAIRE ST. O."}},
+        {"w for o.", {"claire w"}, {"STE-CLAIRE ST. O."}},
+        {"o for ouest", {"grive o"}, {"GRIVE OUEST, BOUL."}},
+        {"west for ouest, and one slip from EST",
+         {"grive west"},
+         {"GRIVE OUEST, BOUL.", "EST-DE-LA-GRIVE, RUE", "GRIBE EST, RUE", "GRIVE EST, BOUL.",
+          "GRIVE-DE-L'EST, RUE"}},
+        {"east for est",
+         {"grive east"},
+         {"GRIVE EST, BOUL.", "GRIVE-DE-L'EST, RUE", "EST-DE-LA-GRIVE, RUE", "GRIBE EST, RUE"}},
+        {"nord for n", {"heron nord"}, {"HERON N, RUE"}},
+        {"north for n", {"north heron"}, {"HERON N, RUE"}},
+        {"s for sud", {"cormoran s"}, {"CORMORAN SUD, AV."}},
+        {"south for sud", {"cormoran south"}, {"CORMORAN SUD, AV."}},
+        {"but not for another direction", {"grive nord"}, {}},
+    });
+}
+
+TEST(LooseSearch, ATextWithNoLetterOrDigitFindsWhatTheExactSearchFinds) {
+    for (const char* text : {"'", "-", "...", " ", "'-", ", ."}) {
+        ruvalis::Criteria criteria;
+        criteria.street = text;
+        Names exact;
+        ruvalis::find_streets(criteria, loose_fixture, [&exact](const StreetRecord& record) {
+            exact.push_back(record[STREET_NAME]);
+        });
+        EXPECT_EQ(Found({text}), exact) << "'" << text << "'";
+        EXPECT_LT(exact.size(), 3u) << "'" << text << "'";
+    }
+}
+
 TEST(LooseSearch, ArticlesMayBeLeftOutOrTyped) {
     ExpectAll({
         {"typed and in the name", {"cote des pins"}, {"COTE-DES-PINS, CH. DE LA"}},
@@ -162,7 +196,7 @@ TEST(LooseSearch, EveryExactMatchIsALooseOne) {
             ruvalis::Criteria criteria;
             criteria.street = name.substr(0, length);
             ruvalis::LooseSearch search(criteria);
-            EXPECT_EQ(search.GroupOf(loose_fixture[row]), ruvalis::LooseGroup::EXACT)
+            EXPECT_EQ(search.group_of(loose_fixture[row]), ruvalis::LooseGroup::EXACT)
                 << name << " / '" << criteria.street << "'";
         }
     }
@@ -181,7 +215,7 @@ TEST(LooseSearch, ManyWordsOnALongName) {
     const auto group_of = [&record](const std::string& street) {
         ruvalis::Criteria criteria;
         criteria.street = street;
-        return ruvalis::LooseSearch(criteria).GroupOf(record);
+        return ruvalis::LooseSearch(criteria).group_of(record);
     };
     EXPECT_EQ(group_of(typed), ruvalis::LooseGroup::IN_ORDER);
     EXPECT_EQ(group_of(typed + "s"), ruvalis::LooseGroup::NONE);  // one word too many
@@ -190,14 +224,14 @@ TEST(LooseSearch, ManyWordsOnALongName) {
     const char* const one_other[STREET_FIELDS] = {with_other.c_str(), "M", "1", nullptr};
     ruvalis::Criteria all_s;
     all_s.street = typed;
-    EXPECT_EQ(ruvalis::LooseSearch(all_s).GroupOf(one_other), ruvalis::LooseGroup::NONE);
+    EXPECT_EQ(ruvalis::LooseSearch(all_s).group_of(one_other), ruvalis::LooseGroup::NONE);
     // The last typed word fits only the first name word, which the others
     // must then leave to it.
     const std::string shifted = "SX " + name.substr(3);
     const char* const other[STREET_FIELDS] = {shifted.c_str(), "M", "1", nullptr};
     ruvalis::Criteria criteria;
     criteria.street = typed.substr(2) + "sx";
-    EXPECT_EQ(ruvalis::LooseSearch(criteria).GroupOf(other), ruvalis::LooseGroup::ANY_ORDER);
+    EXPECT_EQ(ruvalis::LooseSearch(criteria).group_of(other), ruvalis::LooseGroup::ANY_ORDER);
 }
 
 TEST(LooseSearch, ATypeOutsideTheTableFindsNothing) {

@@ -24,27 +24,36 @@ field Homepage | grep -q '^https://' || fail "Homepage"
 [ "$(field Description | wc -l)" -ge 4 ] || fail "no extended description"
 # Dependencies are computed from the binaries, not listed by hand.
 depends=$(field Depends)
-for library in libc6 libwxgtk3.2-1 libwxbase3.2-1; do
+for library in libc6 libwxgtk3.2-1 libwxbase3.2-1 libglib2.0-0; do
     echo "$depends" | grep -q "\b$library (>= " || fail "Depends lacks $library: $depends"
 done
 [ "$(field Recommends)" = wx3.2-i18n ] || fail "Recommends: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $2, $6}' | LC_ALL=C sort)
-for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup \
+for path in ./usr/bin/ruvalis ./usr/bin/ruvalis-lookup ./usr/libexec/ruvalis-search-provider \
     ./usr/share/applications/invalid.ruvalis.Ruvalis.desktop \
+    ./usr/share/dbus-1/services/invalid.ruvalis.Ruvalis.SearchProvider.service \
+    ./usr/share/gnome-shell/search-providers/invalid.ruvalis.Ruvalis.search-provider.ini \
+    ./usr/share/krunner/dbusplugins/invalid.ruvalis.Ruvalis.desktop \
     ./usr/share/metainfo/invalid.ruvalis.Ruvalis.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/invalid.ruvalis.Ruvalis.png \
     ./usr/share/man/man1/ruvalis.1.gz ./usr/share/man/man1/ruvalis-lookup.1.gz \
     ./usr/share/man/fr/man1/ruvalis.1.gz ./usr/share/man/fr/man1/ruvalis-lookup.1.gz \
+    ./usr/share/man/man8/ruvalis-search-provider.8.gz \
+    ./usr/share/man/fr/man8/ruvalis-search-provider.8.gz \
     ./usr/share/locale/fr/LC_MESSAGES/ruvalis.mo \
     ./usr/share/doc/ruvalis/copyright ./usr/share/doc/ruvalis/changelog.gz; do
     echo "$files" | grep -qx "root/root $path" || fail "$path is missing or not root's"
 done
-[ "$(echo "$files" | wc -l)" -eq 15 ] || fail "unexpected files: $files"
+[ "$(echo "$files" | wc -l)" -eq 21 ] || fail "unexpected files: $files"
 
 dpkg-deb -x "$deb" "$work/tree" || fail "dpkg-deb cannot unpack the package"
 sections=$(readelf -S "$work/tree/usr/bin/ruvalis") || fail "readelf cannot read ruvalis"
 echo "$sections" | grep -q '\.debug_info' && fail "ruvalis is not stripped"
+# The package's service file starts the program where the package puts it.
+grep -qx "Exec=/usr/libexec/ruvalis-search-provider" \
+    "$work/tree/usr/share/dbus-1/services/invalid.ruvalis.Ruvalis.SearchProvider.service" ||
+    fail "the service file does not name /usr/libexec/ruvalis-search-provider"
 
 command -v lintian >/dev/null || fail "lintian is not installed (tools/install-deps.sh test)"
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||

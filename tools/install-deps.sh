@@ -7,11 +7,13 @@
 set -euo pipefail
 
 declare -A groups=(
-    [build]="cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libpng-dev gettext"
+    [build]="cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libpng-dev gettext
+             libglib2.0-dev libglib2.0-dev-bin"
     [test]="googletest libgtest-dev clang-format valgrind libx11-dev
             xvfb openbox x11-utils xdotool imagemagick
             dbus-daemon at-spi2-core python3-pyatspi orca locales wx3.2-i18n
-            desktop-file-utils appstream man-db dpkg-dev lintian"
+            desktop-file-utils appstream man-db dpkg-dev lintian
+            libglib2.0-bin python3-gi gnome-shell util-linux"
     [bench]="libbenchmark-dev hyperfine valgrind xvfb openbox x11-utils"
     [fuzz]="clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian"

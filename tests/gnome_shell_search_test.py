@@ -1,0 +1,144 @@
+"""Starts GNOME Shell headless, types texts into the overview's search entry
+through org.gnome.Shell.Eval (allowed with --unsafe-mode), and reads back the
+labels the shell shows under Ruvalis: its first results, name over
+description, as the provider itself answers them.
+
+    gnome_shell_search_test.py SHELL-LOG
+
+Run it with Debian's own Python, which has gi, inside the session bus of a
+prefix where Ruvalis and its search provider are installed."""
+import json
+import subprocess
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+PROVIDER = ("invalid.ruvalis.Ruvalis.SearchProvider", "/invalid/ruvalis/Ruvalis/SearchProvider",
+            "org.gnome.Shell.SearchProvider2")
+# What the overview shows under the provider's name, read from its actors.
+LABELS = """
+const St = imports.gi.St;
+const labels = actor => [].concat(actor instanceof St.Label ? [actor.text] : [],
+                                  ...actor.get_children().map(labels));
+const view = imports.ui.main.overview._overview._controls._searchController._searchResults;
+const provider = view._providers.find(p => p.id === 'invalid.ruvalis.Ruvalis.desktop');
+provider ? [provider.display.visible, labels(provider.display)] : [false, []];
+"""
+
+bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+
+def call(destination, path, interface, method, signature, arguments, reply, timeout=10000):
+    return bus.call_sync(destination, path, interface, method,
+                         GLib.Variant(signature, arguments), GLib.VariantType(reply),
+                         Gio.DBusCallFlags.NONE, timeout, None).unpack()
+
+
+def evaluate(script):
+    """The script's value, which the shell sends as JSON."""
+    success, result = call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval", "(s)",
+                           (script,), "(bs)", 5000)
+    if not success:
+        raise RuntimeError(f"Eval failed: {result}")
+    return json.loads(result) if result else None
+
+
+def wait_for_overview(seconds):
+    """Until the shell has started and shows its overview, still: a text
+    typed while the overview is still coming is not searched."""
+    ready = """
+        const main = imports.ui.main;
+        if (!main.layoutManager._startingUp && !main.overview.visible)
+            main.overview.show();
+        !main.layoutManager._startingUp && main.overview.visible &&
+            !main.overview.animationInProgress;
+    """
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            if evaluate(ready) is True:
+                return True
+        except (GLib.Error, RuntimeError, ValueError):
+            pass
+        time.sleep(0.5)
+    return False
+
+
+def provider_answer(text, count):
+    """The provider's first results for the text, as [name, description]..."""
+    ids = call(*PROVIDER, "GetInitialResultSet", "(as)", (text.split(),), "(as)")[0][:count]
+    metas = call(*PROVIDER, "GetResultMetas", "(as)", (ids,), "(aa{sv})")[0]
+    return [label for meta in metas for label in (meta["name"], meta["description"])]
+
+
+def rows_of(labels):
+    """The rows under the program's name and its "N more" count."""
+    return labels[2:] if len(labels) > 1 and labels[1].endswith("more") else labels[1:]
+
+
+def shown(text, tries=2, seconds=10):
+    """What the shell shows under Ruvalis for the text, once it shows the
+    provider's first results, or what it last showed. Typed afresh each time,
+    as a new search; typed again if the shell showed nothing new (under a
+    heavy load, a headless shell now and then leaves a search unshown)."""
+    labels = []
+    for _ in range(tries):
+        evaluate("imports.ui.main.overview.searchEntry.set_text(''); null")
+        time.sleep(0.5)
+        evaluate(f"imports.ui.main.overview.searchEntry.set_text({json.dumps(text)}); null")
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            time.sleep(0.3)
+            visible, labels = evaluate(LABELS)
+            rows = rows_of(labels)
+            if visible and rows and rows == provider_answer(text, len(rows) // 2):
+                return labels
+    return labels
+
+
+def start_shell(log):
+    return subprocess.Popen(["gnome-shell", "--headless", "--wayland", "--no-x11",
+                             "--virtual-monitor", "1280x1024", "--unsafe-mode"],
+                            stdout=log, stderr=subprocess.STDOUT)
+
+
+def stop_shell(shell):
+    shell.terminate()
+    try:
+        shell.wait(30)
+    except subprocess.TimeoutExpired:
+        shell.kill()
+        shell.wait()
+
+
+# Under a heavy load a headless shell now and then stalls in its start; a
+# second start is given the same time.
+log = open(sys.argv[1], "w")
+shell = start_shell(log)
+if not wait_for_overview(60):
+    print("the shell did not show its overview within 60 s; starting it again", flush=True)
+    stop_shell(shell)
+    shell = start_shell(log)
+    if not wait_for_overview(60):
+        stop_shell(shell)
+        sys.exit("FAIL: GNOME Shell did not start and show its overview")
+failures = []
+try:
+    for text in ["hirondelle", "rue albatros", "cedres", "10e av nord", "hirondelle west", "rue"]:
+        labels = shown(text)
+        rows = rows_of(labels)
+        print(f"{text!r}: the shell shows {labels}")
+        found = len(call(*PROVIDER, "GetInitialResultSet", "(as)", (text.split(),), "(as)")[0])
+        # As many rows as it has room for, five.
+        if not labels or labels[0] != "Ruvalis" or len(rows) != 2 * min(5, found) or \
+                rows != provider_answer(text, 5):
+            failures.append(f"{text!r}: the shell shows {labels}, the provider answers "
+                            f"{provider_answer(text, 5)}")
+    if ["HIRONDELLE ST. O.", "page 91 · T-27 · Westmount"] != shown("hirondelle")[-2:]:
+        failures.append("HIRONDELLE ST. O. is not shown with its page, grid and community")
+finally:
+    stop_shell(shell)
+for failure in failures:
+    print(f"FAIL: {failure}", file=sys.stderr)
+sys.exit(1 if failures else 0)
