@@ -12,7 +12,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRUVALIS_WE
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
-.PHONY: all deps build run test test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean dist package-reproducible
 
 all: build
 
@@ -41,12 +41,20 @@ sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize BUILD_TYPE=Debug \
 	    CMAKE_ARGS="-DRUVALIS_SANITIZE=address,undefined $(CMAKE_ARGS)"
 
-# The Debian package, built optimised: build-package/ruvalis_VERSION_ARCH.deb
+# The Debian package, built as Debian builds its own, hardened and
+# reproducible: build-package/ruvalis_VERSION_ARCH.deb (tools/build-package.sh)
 package:
 	@tools/install-deps.sh build package
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DRUVALIS_TESTS=OFF -DRUVALIS_WERROR=$(WERROR) >/dev/null
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -B . >/dev/null && ls -1 $(CURDIR)/build-package/ruvalis_*.deb
+	@WERROR=$(WERROR) JOBS=$(JOBS) tools/build-package.sh build-package
+
+# The source release of the last commit: build-dist/ruvalis-VERSION.tar.gz
+dist:
+	@tools/make-dist.sh build-dist
+
+# Two builds of the package, from two clones, must be the same bytes.
+package-reproducible:
+	@tools/install-deps.sh build package
+	@tools/check-reproducible.sh
 
 # Installs into PREFIX (default /usr/local).
 PREFIX ?= /usr/local
