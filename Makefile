@@ -19,7 +19,7 @@ compile = cmake --build --preset $(1) -j $(JOBS)
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
-.PHONY: all deps build run test check test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean
+.PHONY: all deps build run test check test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean dist package-reproducible
 
 all: build
 
@@ -58,12 +58,20 @@ sanitize:
 	@$(call compile,sanitize)
 	@ctest --preset sanitize -j $(JOBS)
 
-# The Debian package, built optimised: build-package/ruvalis_VERSION_ARCH.deb
+# The Debian package, built as Debian builds its own, hardened and
+# reproducible: build-package/ruvalis_VERSION_ARCH.deb (tools/build-package.sh)
 package:
 	@tools/install-deps.sh build package
-	@cmake --preset package -DRUVALIS_WERROR=$(WERROR) >/dev/null
-	@$(call compile,package)
-	@cd build-package && cpack -B . >/dev/null && ls -1 "$(CURDIR)/build-package/"ruvalis_*.deb
+	@WERROR=$(WERROR) JOBS=$(JOBS) tools/build-package.sh
+
+# The source release of the last commit: build-dist/ruvalis-VERSION.tar.gz
+dist:
+	@tools/make-dist.sh build-dist
+
+# Two builds of the package, from two clones, must be the same bytes.
+package-reproducible:
+	@tools/install-deps.sh build package
+	@tools/check-reproducible.sh
 
 # Installs into PREFIX (default /usr/local).
 PREFIX ?= /usr/local

@@ -278,9 +278,9 @@ void RuvalisFrame::OnCloseWindow(wxCloseEvent&) {
 }
 
 void RuvalisFrame::OnAbout(wxCommandEvent&) {
-    wxMessageDialog dialog(this,
-                           _("Welcome to Ruvalis") + "\n" + wxGetTranslation(publisher_notice),
-                           _("About Ruvalis"), wxOK | wxICON_INFORMATION);
+    const wxString message = _("Welcome to Ruvalis") + "\n" + wxGetTranslation(publisher_notice) +
+                             "\n" + wxString::Format(_("Version %s"), RUVALIS_VERSION);
+    wxMessageDialog dialog(this, message, _("About Ruvalis"), wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
 

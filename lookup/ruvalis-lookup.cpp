@@ -11,6 +11,8 @@
 #include <windows.h>
 #endif
 
+#include <getopt.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -65,14 +67,20 @@ void PrintUsage(std::FILE* out) {
                    "                    left out; one slip in a word of four letters or more.\n"
                    "                    What the exact search finds comes first; a STREET with no\n"
                    "                    letter or digit finds only that.\n"
-                   "  --type WORD       a street type or one of its abbreviations, case ignored:\n"
+                   "  --type, -t WORD   a street type or one of its abbreviations, case ignored:\n"
                    "                    %s\n"
                    "                    (with --loose, a word of the type anywhere after the\n"
                    "                    name's first word: \"GOUIN EST, BOUL.\" is a BOULEVARD)\n"
-                   "  --dir LETTER      a direction at the end of the name: N, S, E or O (ouest)\n"
-                   "  --community NAME  a community's full name or code, case ignored (below)\n"
+                   "  --dir, -d LETTER  a direction at the end of the name: N, S, E or O (ouest)\n"
+                   "  --community, -c NAME\n"
+                   "                    a community's full name or code, case ignored (below)\n"
                    "  --crlf            end each line with CR LF, as some Windows programs want\n"
-                   "  --help            this text\n"
+                   "  --help, -h        this text\n"
+                   "  --version, -V     the version of the tool\n"
+                   "\n"
+                   "A long option may be shortened to any start that names it alone (--ty for\n"
+                   "--type), and its value given after \"=\" (--type=avenue); short options may\n"
+                   "be grouped (-lt avenue). \"--\" ends the options.\n"
                    "\n"
                    "Examples:\n"
                    "  ruvalis-lookup atlas\n"
@@ -92,7 +100,8 @@ void PrintUsage(std::FILE* out) {
 
 // Writes one line about a bad argument and answers the exit status for it.
 int BadArgument(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+    // TRANSLATORS: the tool's name, then what went wrong.
+    std::fprintf(stderr, _("%s: %s\n"), program, message.c_str());
     return TROUBLE;
 }
 
@@ -105,20 +114,21 @@ std::string Folded(const std::string& text) {
 struct Options {
     ruvalis::Criteria criteria;
     bool help = false;
+    bool version = false;
     bool loose = false;
     const char* line_end = "\n";
 };
 
-// Applies one option and its value; answers an error message or "".
-std::string ApplyOption(const std::string& name, const std::string& value, Options* options) {
-    if (name == "--type") {
+// Applies one option's value; answers an error message or "".
+std::string ApplyValue(int code, const std::string& value, Options* options) {
+    if (code == 't') {
         const int row = ruvalis::find_street_type_by_word(Folded(value));
         if (row < 0) {
             return lookup::Format(_("--type: unknown street type '%s'; valid types are %s"),
                                   value.c_str(), StreetTypeWords().c_str());
         }
         options->criteria.type_index = row;
-    } else if (name == "--dir") {
+    } else if (code == 'd') {
         const std::string letter = Folded(value);
         const char upper =
             letter.size() == 1 ? static_cast<char>(ruvalis::ascii_upper(letter[0])) : '\0';
@@ -127,7 +137,7 @@ std::string ApplyOption(const std::string& name, const std::string& value, Optio
                 _("--dir: unknown direction '%s'; valid directions are N, S, E, O"), value.c_str());
         }
         options->criteria.direction = std::string(1, upper);
-    } else if (name == "--community") {
+    } else {
         const int row = ruvalis::find_community(Folded(value));
         if (row < 0) {
             return lookup::Format(
@@ -136,47 +146,100 @@ std::string ApplyOption(const std::string& name, const std::string& value, Optio
                 value.c_str(), program);
         }
         options->criteria.community = communities[row][COMMUNITY_CODE];
-    } else {
-        return lookup::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
     }
     return {};
 }
 
-// Reads the command line; answers an error message or "".
-std::string ParseArguments(const std::vector<std::string>& arguments, Options* options) {
-    std::vector<std::string> words;
-    bool options_done = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (options_done || argument.size() < 2 || argument[0] != '-') {
-            words.push_back(argument);
-        } else if (argument == "--") {
-            options_done = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options->help = true;
-        } else if (argument == "--loose" || argument == "-l") {
-            options->loose = true;
-        } else if (argument == "--crlf") {
-            options->line_end = "\r\n";
-        } else {
-            std::string name = argument;
-            std::string value;
-            const std::size_t equals = argument.find('=');
-            if (equals != std::string::npos) {
-                name = argument.substr(0, equals);
-                value = argument.substr(equals + 1);
-            } else if (name == "--type" || name == "--dir" || name == "--community") {
-                if (i + 1 >= arguments.size()) {
-                    return lookup::Format(_("%s needs a value; see %s --help"), name.c_str(),
-                                          program);
-                }
-                value = arguments[++i];
-            }
-            if (std::string error = ApplyOption(name, value, options); !error.empty()) {
-                return error;
-            }
+// What getopt_long answers for an option of no short letter; above any
+// character, so that it cannot be mistaken for one.
+enum LongOnly { CRLF = 256 };
+
+// Every long option's code is its short letter, where it has one.
+const option long_options[] = {
+    {"type", required_argument, nullptr, 't'},      {"dir", required_argument, nullptr, 'd'},
+    {"community", required_argument, nullptr, 'c'}, {"loose", no_argument, nullptr, 'l'},
+    {"crlf", no_argument, nullptr, CRLF},           {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},         {nullptr, 0, nullptr, 0},
+};
+// "-": the street's words come back in their place, as code 1, so that
+// options may follow them whatever POSIXLY_CORRECT says; ":": a missing
+// value is told apart from an unknown option, and getopt prints nothing.
+const char short_options[] = "-:t:d:c:lhV";
+const int STREET_WORD = 1;
+
+const option* OptionOfCode(int code) {
+    for (const option* entry = long_options; entry->name != nullptr; ++entry) {
+        if (entry->val == code) {
+            return entry;
         }
     }
+    return nullptr;
+}
+
+// How many long options start with the given start of a name.
+int LongOptionsStartingWith(const std::string& start) {
+    int count = 0;
+    for (const option* entry = long_options; entry->name != nullptr; ++entry) {
+        count += std::strncmp(entry->name, start.c_str(), start.size()) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// The message for what getopt_long refused: `code` is its answer, `known`
+// the code of the option concerned (0 for a long option it does not know)
+// and `argument` the argument it was reading.
+std::string RefusedOption(int code, int known, const std::string& argument) {
+    const option* entry = OptionOfCode(known);
+    if (entry != nullptr) {
+        const std::string name = std::string("--") + entry->name;
+        // A long option without a value given one ("--help=x") comes back as
+        // '?' from glibc and as ':' from the BSD getopt of MinGW-w64.
+        if (entry->has_arg == no_argument) {
+            return lookup::Format(_("%s takes no value; see %s --help"), name.c_str(), program);
+        }
+        return lookup::Format(_("%s needs a value; see %s --help"), name.c_str(), program);
+    }
+    if (code == '?' && known != 0) {
+        const std::string name = {'-', static_cast<char>(known)};
+        return lookup::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
+    }
+    const std::string name = argument.substr(0, argument.find('='));
+    if (name.size() > 2 && LongOptionsStartingWith(name.substr(2)) > 1) {
+        return lookup::Format(_("ambiguous option '%s'; see %s --help"), name.c_str(), program);
+    }
+    return lookup::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
+}
+
+// Reads the command line; answers an error message or "".
+std::string ParseArguments(const std::vector<std::string>& arguments, Options* options) {
+    std::vector<std::string> copies = arguments;  // getopt_long reorders and writes its argv
+    std::vector<char*> argv;
+    for (std::string& copy : copies) {
+        argv.push_back(copy.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(copies.size());
+    opterr = 0;
+    std::vector<std::string> words;
+    int code;
+    while ((code = getopt_long(argc, argv.data(), short_options, long_options, nullptr)) != -1) {
+        if (code == STREET_WORD) {
+            words.emplace_back(optarg);
+        } else if (code == 'l') {
+            options->loose = true;
+        } else if (code == 'h') {
+            options->help = true;
+        } else if (code == 'V') {
+            options->version = true;
+        } else if (code == CRLF) {
+            options->line_end = "\r\n";
+        } else if (code == '?' || code == ':') {
+            return RefusedOption(code, optopt, argv[optind - 1]);
+        } else if (std::string error = ApplyValue(code, optarg, options); !error.empty()) {
+            return error;
+        }
+    }
+    words.insert(words.end(), argv.begin() + optind, argv.end() - 1);  // those after "--"
     for (const std::string& word : words) {
         if (!options->criteria.street.empty()) {
             options->criteria.street += ' ';
@@ -200,6 +263,10 @@ int Lookup(const std::vector<std::string>& arguments) {
     }
     if (options.help) {
         PrintUsage(stdout);
+        return std::fflush(stdout) == 0 ? FOUND : TROUBLE;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", program, RUVALIS_VERSION);
         return std::fflush(stdout) == 0 ? FOUND : TROUBLE;
     }
     long matches = 0;

@@ -64,6 +64,17 @@ TEST(Lookup, PrintsEachMatchAsFourTabSeparatedFields) {
         {{"baie"}, "BAIE-DES-VENTS, RUE DE LA\t126,132,M,N-13\t\tSaint-Bruno-de-Montarville\n"},
         {{"--type", "avenue", "--community", "westmount"}, "BELVEDERE AVE.\t90\tS-27\tWestmount\n"},
         {{"--type=AVENUE", "--community=WE"}, "BELVEDERE AVE.\t90\tS-27\tWestmount\n"},
+        // Short options, abbreviations, values attached or not, options
+        // after the street's words.
+        {{"-t", "avenue", "-c", "westmount"}, "BELVEDERE AVE.\t90\tS-27\tWestmount\n"},
+        {{"-tavenue", "-cWE"}, "BELVEDERE AVE.\t90\tS-27\tWestmount\n"},
+        {{"--ty", "avenue", "--comm=WE"}, "BELVEDERE AVE.\t90\tS-27\tWestmount\n"},
+        {{"10", "-d", "N"}, "10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"},
+        {{"10", "--di=N"}, "10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"},
+        {{"-lt", "boul", "colibri"}, "COLIBRI, BOUL. DU\t12\tA-3\tMcMasterville\n"},
+        {{"--lo", "rue", "albatros"}, albatros_row},
+        {{"--", "--type", "avenue"}, ""},  // after "--", street words
+        {{"alb", "--", "-x"}, ""},
         {{"--community", "Montréal", "alb"}, albatros_row},
         {{"--community", "m", "alb"}, albatros_row},
         {{"--dir", "N", "10"}, "10e AV. N\t29\tD-6\tTerrasse-Vaudreuil\n"},
@@ -160,6 +171,15 @@ TEST(Lookup, BadValuesExitTwoWithOneLineNamingTheOption) {
         {{"alb", "--community"}, "ruvalis-lookup: --community needs a value", "--help"},
         {{"--colour", "red"}, "ruvalis-lookup: unknown option '--colour'", "--help"},
         {{"-x"}, "ruvalis-lookup: unknown option '-x'", "--help"},
+        {{"-lx"}, "ruvalis-lookup: unknown option '-x'", "--help"},
+        {{"--colour=red"}, "ruvalis-lookup: unknown option '--colour'", "--help"},
+        {{"-t"}, "ruvalis-lookup: --type needs a value", "--help"},
+        {{"alb", "-lc"}, "ruvalis-lookup: --community needs a value", "--help"},
+        {{"--ty", "rue"}, "ruvalis-lookup: --type: unknown street type 'rue'", "VOIE"},
+        {{"-d", "W"}, "ruvalis-lookup: --dir: unknown direction 'W'", "N, S, E, O"},
+        {{"--c", "WE"}, "ruvalis-lookup: ambiguous option '--c'", "--help"},
+        {{"--help=yes"}, "ruvalis-lookup: --help takes no value", "--help"},
+        {{"--lo=1", "alb"}, "ruvalis-lookup: --loose takes no value", "--help"},
     };
     for (const auto& c : cases) {
         const ProcessResult result = Lookup(c.arguments);
@@ -181,6 +201,17 @@ TEST(Lookup, HelpPrintsTheUsageAndExitsZero) {
     EXPECT_NE(result.out.find("  ruvalis-lookup --loose rue atlas\n"), std::string::npos);
     EXPECT_NE(result.out.find("McM  McMasterville"), std::string::npos);
     EXPECT_EQ(Lookup({"alb", "-h"}).out, result.out);
+    EXPECT_EQ(Lookup({"--he"}).out, result.out);
+}
+
+TEST(Lookup, VersionPrintsTheNameAndVersion) {
+    for (const Arguments& arguments :
+         {Arguments{"--version"}, Arguments{"-V"}, Arguments{"--vers"}, Arguments{"alb", "-lV"}}) {
+        const ProcessResult result = Lookup(arguments);
+        EXPECT_EQ(result.out, "ruvalis-lookup " RUVALIS_VERSION "\n") << Shown(arguments);
+        EXPECT_EQ(result.status, 0) << Shown(arguments);
+        EXPECT_EQ(result.err, "") << Shown(arguments);
+    }
 }
 
 // Under a French locale, the help and the messages are French, in UTF-8
@@ -194,11 +225,11 @@ TEST(Lookup, SpeaksTheUsersLanguage) {
         {"C", "usage: ruvalis-lookup [--loose] [--type WORD]",
          "ruvalis-lookup: --dir: unknown direction 'W'; valid directions are N, S, E, O\n"},
         {"fr_CA.UTF-8", "usage\u00A0: ruvalis-lookup [--loose] [--type MOT]",
-         "ruvalis-lookup: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u00A0; les directions "
-         "valides sont N, S, E, O\n"},
+         "ruvalis-lookup\u00A0: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u202F; les "
+         "directions valides sont N, S, E, O\n"},
         {"fr_FR.ISO-8859-1", "usage\u00A0: ruvalis-lookup [--loose] [--type MOT]",
-         "ruvalis-lookup: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u00A0; les directions "
-         "valides sont N, S, E, O\n"},
+         "ruvalis-lookup\u00A0: --dir\u00A0: direction inconnue «\u00A0W\u00A0»\u202F; les "
+         "directions valides sont N, S, E, O\n"},
     };
     for (const auto& c : cases) {
         const ProcessResult help = Lookup({"--help"}, "", InLocale(c.locale));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control fields, its
-# file list and lintian's verdict.
+# file list, the hardening of its programs and lintian's verdict.
 #   package_test.sh BUILD-DIRECTORY VERSION
 set -u
 build=$1 version=$2
@@ -55,7 +55,21 @@ grep -qx "Exec=/usr/libexec/ruvalis-search-provider" \
     "$work/tree/usr/share/dbus-1/services/invalid.ruvalis.Ruvalis.SearchProvider.service" ||
     fail "the service file does not name /usr/libexec/ruvalis-search-provider"
 
+# Every program hardened as Debian's own: position-independent, full RELRO
+# with BIND_NOW, the stack protector and _FORTIFY_SOURCE's checked calls,
+# and the C++ runtime shared with the rest of the system.
+for program in "$work"/tree/usr/bin/*; do
+    name=$(basename "$program")
+    readelf -hW "$program" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no RELRO"
+    readelf -dW "$program" | grep -Eq 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$name lacks BIND_NOW"
+    readelf -dW "$program" | grep -q 'NEEDED.*libstdc++' || fail "$name has the C++ runtime linked in"
+    symbols=$(nm -D "$program")
+    echo "$symbols" | grep -q ' U __stack_chk_fail' || fail "$name has no stack protector"
+    echo "$symbols" | grep -Eq ' U __[a-z]+_chk' || fail "$name has no fortified calls"
+done
+
 command -v lintian >/dev/null || fail "lintian is not installed (tools/install-deps.sh test)"
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
-    fail "lintian reports errors: $(grep '^E:' "$work/lintian.log")"
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian reports errors or warnings: $(grep -E '^[EW]:' "$work/lintian.log")"
 echo "PASS"

@@ -206,6 +206,7 @@ TEST_F(MainWindow, AboutBoxWelcomesWithTheNotice) {
     EXPECT_EQ(hook.caption, "About Ruvalis");
     EXPECT_EQ(hook.message.rfind("Welcome to Ruvalis\n", 0), 0u) << hook.message;
     EXPECT_GT(hook.message.size(), std::string("Welcome to Ruvalis\n").size());
+    EXPECT_EQ(hook.message.substr(hook.message.rfind('\n') + 1), "Version " RUVALIS_VERSION);
     EXPECT_EQ(hook.style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
     EXPECT_TRUE(hook.style & wxICON_INFORMATION);
     EXPECT_EQ(hook.modal_parent, frame);

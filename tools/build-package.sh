@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Debian package as Debian builds its own packages, and so that
+# two builds of the same source are the same bytes:
+#   tools/build-package.sh        (the preset "package", in build-package)
+# - the compiler and linker flags of dpkg-buildflags with every hardening
+#   feature (PIE, full RELRO with BIND_NOW, stack protector,
+#   _FORTIFY_SOURCE), and CMake's build type None, as debhelper does;
+# - the source and build folders mapped to "." and "build" in the binaries
+#   (-ffile-prefix-map), so that no build path is written into them;
+# - SOURCE_DATE_EPOCH, the time of the last commit (or, in a source release
+#   without git, of the newest Debian changelog entry), for every date and
+#   file time in the package.
+# Prints the path of the package.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cd "$source_dir"
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null ||
+        dpkg-parsechangelog -l "$source_dir/dist/changelog" -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+
+# dpkg-buildflags' own -ffile-prefix-map names the current folder in a flag
+# string, which CMake splits at spaces: the build maps its folders itself
+# (RUVALIS_MAP_BUILD_PATHS), whatever their names.
+flag() {
+    DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath,-fixdebugpath" dpkg-buildflags --get "$1"
+}
+# CMake reads no CPPFLAGS: the preprocessor's flags go with the compilers'.
+export CFLAGS="$(flag CFLAGS) $(flag CPPFLAGS)"
+export CXXFLAGS="$(flag CXXFLAGS) $(flag CPPFLAGS)"
+export LDFLAGS="$(flag LDFLAGS)"
+
+cmake --preset package -DRUVALIS_WERROR="${WERROR:-OFF}" >/dev/null
+cmake --build --preset package -j "${JOBS:-$(nproc)}"
+(cd build-package && cpack -B . >/dev/null)
+ls -1 "$source_dir"/build-package/ruvalis_*.deb
