@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Assertions.h"
 #include "CellEditor.h"
 #include "NativeControls.h"
 #include "ResultTable.h"
@@ -117,7 +118,12 @@ void WriteDiagnosticLine(const char* name, const char* page, const char* communi
 
 }  // namespace
 
-StreetApp::StreetApp() {}
+// Before the toolkit starts, so that none of its assertions ever opens a
+// dialog; the application macro had switched them off in release builds,
+// and this switches them on again, as lines on standard error.
+StreetApp::StreetApp() {
+    WriteAssertionsToStandardError();
+}
 
 StreetApp::~StreetApp() {}
 
