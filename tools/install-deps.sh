@@ -11,7 +11,8 @@ declare -A groups=(
     [test]="googletest libgtest-dev clang-format valgrind libx11-dev
             xvfb openbox x11-utils xdotool imagemagick
             dbus-daemon at-spi2-core python3-pyatspi locales wx3.2-i18n
-            desktop-file-utils appstream man-db dpkg-dev lintian"
+            desktop-file-utils appstream man-db dpkg-dev lintian
+            sway wtype grim"
     [bench]="libbenchmark-dev hyperfine valgrind xvfb openbox x11-utils"
     [fuzz]="clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian"
