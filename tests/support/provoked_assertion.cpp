@@ -12,7 +12,7 @@
 namespace {
 
 wxGrid* FindGrid(wxWindow* window) {
-    if (auto* grid = wxDynamicCast(window, wxGrid)) {
+    if (auto* grid = dynamic_cast<wxGrid*>(window)) {
         return grid;
     }
     for (wxWindow* child : window->GetChildren()) {
