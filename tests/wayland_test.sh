@@ -120,8 +120,13 @@ picture() {
     type_text a
     keys Return
     expect_file "$out" "[ALBATROS, RUE] [48] [M]"
-    sleep 0.5
+    # The seat has a keyboard only while a wtype runs; without one, GTK
+    # draws the window as one without the keyboard (no focus, no caret).
+    wtype -k Shift_L -s 2000 &
+    local keyboard=$!
+    sleep 0.7
     grim -g "0,0 650x520" "$1" || fail "grim could not take the picture"
+    wait "$keyboard"
     local scale size
     scale=$(swaymsg -t get_outputs | sed -n 's/.*"scale": \([0-9]*\).*/\1/p' | head -n 1)
     size=$(identify -format '%wx%h' "$1")
