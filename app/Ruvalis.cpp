@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Assertions.h"
 #include "CellEditor.h"
 #include "NativeControls.h"
 #include "ResultTable.h"
@@ -118,6 +119,21 @@ wxString FoundMessage(int streets) {
     return wxString::Format(wxPLURAL("%d street found", "%d streets found", streets), streets);
 }
 
+// The grid learns whether the pointer rests on the edge of a row or column
+// when the pointer moves, and acts on that at the next press. When the
+// cells scroll under a pointer at rest (the wheel, the keyboard, a search
+// going back to the first row), a press there starts resizing an edge that
+// is no longer under it, and the grid fails its own checks ("invalid row
+// index"). So the grid first sees each press as a move to where it is.
+void MoveBeforePress(wxMouseEvent& press) {
+    auto* cells = wxStaticCast(press.GetEventObject(), wxWindow);
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(press.GetPosition());
+    move.SetEventObject(cells);
+    cells->ProcessWindowEvent(move);
+    press.Skip();
+}
+
 // The diagnostic line of a listed row; a null text prints as empty.
 void WriteDiagnosticLine(const char* name, const char* page, const char* community) {
     std::printf("[%s] [%s] [%s]\n", name ? name : "", page ? page : "", community ? community : "");
@@ -125,7 +141,12 @@ void WriteDiagnosticLine(const char* name, const char* page, const char* communi
 
 }  // namespace
 
-StreetApp::StreetApp() {}
+// Before the toolkit starts, so that none of its assertions ever opens a
+// dialog; the application macro had switched them off in release builds,
+// and this switches them on again, as lines on standard error.
+StreetApp::StreetApp() {
+    WriteAssertionsToStandardError();
+}
 
 StreetApp::~StreetApp() {}
 
@@ -215,6 +236,8 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     m_resultGrid->RegisterDataType(wxGRID_VALUE_STRING, new wxGridCellStringRenderer,
                                    new CellEditor(m_resultGrid));
     ExposeGridToScreenReaders(m_resultGrid, _("Results"));
+    // The grid's cell window is the toolkit's own, out of reach of an event table.
+    m_resultGrid->GetGridWindow()->Bind(wxEVT_LEFT_DOWN, MoveBeforePress);
 
     SetMinSize(size);
     SetMaxSize(size);

@@ -24,7 +24,13 @@ texts=(atlas "rue " é Montréal "Côte-des-Neiges" "l’Île" "100e av. e" Œuv
 start_program "$work/out"
 read -r width height < <(xdotool getwindowgeometry --shell "$WINDOW" |
     awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+# A failing run keeps the program's whole standard error beside the test's
+# own output, named by its seed.
+keep_errors() {
+    cp "$work/out.err" "monkey-$seed.err" && echo "monkey: standard error kept in $PWD/monkey-$seed.err"
+}
 died() {
+    keep_errors
     fail "the program died after $actions actions (seed $seed): $(tail -n 20 "$work/out.err")"
 }
 actions=0
@@ -48,8 +54,9 @@ sleep 0.5
 kill -0 "$PROGRAM_PID" 2>/dev/null || died
 close_program
 status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after $actions actions (seed $seed)"
+[ "$status" -eq 0 ] || { keep_errors; fail "exit status $status after $actions actions (seed $seed)"; }
 if [ -s "$work/out.err" ]; then
+    keep_errors
     fail "standard error after $actions actions (seed $seed):
 $(sort "$work/out.err" | uniq -c | sort -rn | head -n 10)"
 fi

@@ -13,7 +13,8 @@ declare -A groups=(
             xvfb openbox x11-utils xdotool imagemagick
             dbus-daemon at-spi2-core python3-pyatspi orca locales wx3.2-i18n
             desktop-file-utils appstream man-db dpkg-dev lintian
-            libglib2.0-bin python3-gi gnome-shell util-linux"
+            libglib2.0-bin python3-gi gnome-shell util-linux
+            sway wtype grim"
     [bench]="libbenchmark-dev hyperfine valgrind xvfb openbox x11-utils"
     [fuzz]="clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian"

@@ -4,8 +4,19 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include "Assertions.h"
 #include "Ruvalis.h"
 #include "english_locale.h"
+
+namespace {
+
+// An assertion fails the test that made it, with the line the program writes.
+void FailTest(const wxString& file, int line, const wxString& function, const wxString& condition,
+              const wxString& message) {
+    ADD_FAILURE() << AssertionLine(file, line, function, condition, message).utf8_string();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -13,6 +24,7 @@ int main(int argc, char** argv) {
     // their languages themselves.
     UseEnglishLocale();
     wxApp::SetInstance(new StreetApp());
+    wxSetAssertHandler(FailTest);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "window tests: the toolkit did not start (no display?)\n");
         return 1;

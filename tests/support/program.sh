@@ -1,6 +1,6 @@
 # Shell helpers for the tests that drive the built program in a real window.
 # Source it with RUVALIS (the program) and WM_ASK (the wm-ask helper) set;
-# needs DISPLAY and xdotool.
+# needs DISPLAY and xdotool (but for expect_file, await_end and fail).
 
 # A user's locale LANG (compiled into LOCPATH, if given), with none of the
 # caller's LANGUAGE, LC_* or LOCPATH: a test that checks what a language
@@ -33,6 +33,10 @@ start_program() {
     fail "no window titled Ruvalis appeared"
 }
 
+# Presses a key in the active window; a test on another display server
+# says how there.
+press_key() { xdotool key "$1"; }
+
 # Waits until the window takes keys: a slow start (under the sanitizers or
 # Wine, say) would lose what is typed before. Return runs a search with
 # whatever the fields hold, and its lines show that the keys arrive; Return
@@ -41,7 +45,7 @@ start_program() {
 ready_for_keys() {
     local output=$1
     for _ in $(seq 1 30); do
-        xdotool key Return
+        press_key Return
         for _ in $(seq 1 20); do
             [ -s "$output" ] && break 2
             sleep 0.05
@@ -70,6 +74,11 @@ search_for() {  # OUTPUT TEXT LINES
 # Closes the window as the close box does and answers the exit status.
 close_program() {
     "$WM_ASK" close "$WINDOW"
+    await_end
+}
+
+# Waits up to five seconds for the program to end and answers its status.
+await_end() {
     for _ in $(seq 1 100); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || break
         sleep 0.05
