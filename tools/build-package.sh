@@ -12,6 +12,9 @@
 #   file time in the package.
 # Prints the path of the package.
 set -euo pipefail
+# CPack gives the package's folders the modes of its staging folders, which
+# the umask decides: 022, as dpkg-buildpackage sets it.
+umask 022
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cd "$source_dir"
 
