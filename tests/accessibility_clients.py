@@ -16,7 +16,7 @@ import time
 
 import pyatspi
 
-from accessibility_test import find_application, walk
+from accessibility_test import find_application, still_named, walk
 
 
 def results_table(application_name, table_name):
@@ -73,8 +73,7 @@ def table_while_closing(application_name, table_name, ready_file):
             cells.nRows, cells.getAccessibleAt(0, 0), cell.name, cell.getState()
         except Exception:
             pass  # the window, or the program, is gone
-        if not any(a is not None and a.name == application_name
-                   for a in pyatspi.Registry.getDesktop(0)):
+        if not any(still_named(a, application_name) for a in pyatspi.Registry.getDesktop(0)):
             sys.exit(0)
         time.sleep(0.02)
     sys.exit("FAIL: the application stayed on the bus")

@@ -16,13 +16,23 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+
+def still_named(application, name):
+    """Whether an application on the desktop is there under this name: one
+    that leaves the bus between the listing and the question is not."""
+    try:
+        return application is not None and application.name == name
+    except GLib.GError:
+        return False
 
 
 def find_application(name, seconds=10):
     end = time.time() + seconds
     while time.time() < end:
         for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == name:
+            if still_named(application, name):
                 return application
         time.sleep(0.2)
     sys.exit(f"FAIL: no application {name!r} on the accessibility bus")
