@@ -50,12 +50,21 @@ gboolean on_idle(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
-// Every call starts the idle time again.
+gboolean start_idle_time(gpointer data) {
+    Service* const service = static_cast<Service*>(data);
+    service->idle_source = g_timeout_add_seconds(service->idle_seconds, on_idle, service);
+    return G_SOURCE_REMOVE;
+}
+
+// Every call starts the idle time again, once it has been answered: timed
+// from the call's start, a search longer than the idle time (a long text
+// under the sanitizers) ended the service the moment it had answered, and
+// the caller's next call found no one there.
 void restart_idle_time(Service* service) {
     if (service->idle_source != 0) {
         g_source_remove(service->idle_source);
     }
-    service->idle_source = g_timeout_add_seconds(service->idle_seconds, on_idle, service);
+    service->idle_source = g_idle_add(start_idle_time, service);
 }
 
 guint idle_seconds_from_environment() {
