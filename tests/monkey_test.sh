@@ -5,9 +5,12 @@
 # error, and end with status 0 when its window is closed.
 #   monkey_test.sh PROGRAM WM-ASK [SECONDS] [SEED]
 # Run it under a window manager (with-display.sh --wm). The seed is printed,
-# so that a failing run can be repeated.
+# so that a failing run can be repeated. Where the program runs inside
+# another one that writes to the same standard error, as under Wine,
+# RUVALIS_FOREIGN_STDERR names a file of that one's lines, one extended
+# regular expression a line (# starts a comment), left out of the check.
 set -u
-RUVALIS=$1 WM_ASK=$2
+RUVALIS=$1 WM_ASK=$2 foreign=${RUVALIS_FOREIGN_STDERR:-}
 seconds=${3:-${RUVALIS_MONKEY_SECONDS:-180}}
 seed=${4:-$(date +%s)}
 . "$(dirname "$0")/support/program.sh"
@@ -55,9 +58,19 @@ kill -0 "$PROGRAM_PID" 2>/dev/null || died
 close_program
 status=$?
 [ "$status" -eq 0 ] || { keep_errors; fail "exit status $status after $actions actions (seed $seed)"; }
-if [ -s "$work/out.err" ]; then
+cp "$work/out.err" "$work/own.err"
+if [ -n "$foreign" ]; then
+    # grep answers 1 when it selects no line, 2 when it fails: a file it
+    # cannot read must not pass every line as foreign. Comments and blank
+    # lines out first: an empty pattern matches every line.
+    grep -Ev '^[[:space:]]*(#|$)' "$foreign" >"$work/foreign"
+    [ $? -le 1 ] || fail "cannot read $foreign"
+    grep -Evf "$work/foreign" "$work/out.err" >"$work/own.err"
+    [ $? -le 1 ] || fail "the patterns of $foreign do not read"
+fi
+if [ -s "$work/own.err" ]; then
     keep_errors
     fail "standard error after $actions actions (seed $seed):
-$(sort "$work/out.err" | uniq -c | sort -rn | head -n 10)"
+$(sort "$work/own.err" | uniq -c | sort -rn | head -n 10)"
 fi
 echo "PASS: $actions actions"

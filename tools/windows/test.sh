@@ -9,6 +9,9 @@
 # - ruvalis.exe over the made-up index starts on a desktop with a window
 #   manager, shows its window titled "Ruvalis", answers a typed search with
 #   its diagnostic lines, and ends with status 0 when its window is closed;
+# - ruvalis.exe outlives the monkey of tests/monkey_test.sh (one minute, or
+#   RUVALIS_MONKEY_SECONDS), and writes nothing to standard error but
+#   Wine's own lines, those of wine-stderr-allowed.txt;
 # - the installer puts the program, the command-line tool, the French
 #   catalogues and a Start-menu entry in place, silently, and its
 #   uninstaller takes them away again.
@@ -57,6 +60,17 @@ printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$cross/tests/ruvalis-made-up.exe" >"$
 chmod +x "$wrapper"
 "$source_dir/tests/support/with-display.sh" --wm "$source_dir/tests/windows_program_test.sh" \
     "$wrapper" "$host/tests/wm-ask" || fail "ruvalis.exe"
+
+echo "== ruvalis.exe and the monkey"
+# With Wine's error messages, which is how it reports what a program does
+# wrong (a corrupt heap, an exception nobody catches); its "fixme" messages
+# are about Wine, not the program. A failing run keeps standard error in
+# the build folder.
+allowed=$source_dir/tools/windows/wine-stderr-allowed.txt
+(cd "$build" && WINEDEBUG=fixme-all RUVALIS_FOREIGN_STDERR=$allowed \
+    "$source_dir/tests/support/with-display.sh" --wm "$source_dir/tests/monkey_test.sh" \
+    "$wrapper" "$host/tests/wm-ask" "${RUVALIS_MONKEY_SECONDS:-60}") ||
+    fail "ruvalis.exe and the monkey"
 
 echo "== installer"
 installer=$(ls "$cross"/ruvalis-*-setup.exe)
