@@ -65,16 +65,12 @@ std::vector<Found> find(std::string_view text, ruvalis::StreetTable table, std::
     }
     ruvalis::Criteria criteria;
     criteria.street = std::string(text);
-    ruvalis::find_streets_loosely(criteria, table, [&](const StreetRecord& record) {
-        if (found.size() < limit) {
-            found.push_back({static_cast<std::size_t>(&record - table), ruvalis::LooseGroup::NONE});
-        }
-    });
-    // The walk gives records only; the few kept learn their group again.
-    ruvalis::LooseSearch search(criteria);
-    for (Found& street : found) {
-        street.group = search.group_of(table[street.position]);
-    }
+    ruvalis::find_streets_loosely_grouped(
+        criteria, table, [&](const StreetRecord& record, ruvalis::LooseGroup group) {
+            if (found.size() < limit) {
+                found.push_back({static_cast<std::size_t>(&record - table), group});
+            }
+        });
     return found;
 }
 

@@ -83,10 +83,10 @@ private:
     std::vector<std::size_t> m_holder;  // for each name word, the typed word on it
 };
 
-// Calls on_match(record) for each record the loose search lists, in the
-// order of its groups.
+// Calls on_match(record, group) for each record the loose search lists, in
+// the order of its groups.
 template <typename OnMatch>
-void find_streets_loosely(const Criteria& criteria, StreetTable table, OnMatch&& on_match) {
+void find_streets_loosely_grouped(const Criteria& criteria, StreetTable table, OnMatch&& on_match) {
     LooseSearch search(criteria);
     if (!search.usable()) {
         return;
@@ -96,7 +96,7 @@ void find_streets_loosely(const Criteria& criteria, StreetTable table, OnMatch&&
     for (StreetTable record = table; (*record)[STREET_NAME] != nullptr; ++record) {
         switch (search.group_of(*record)) {
             case LooseGroup::EXACT:
-                on_match(*record);
+                on_match(*record, LooseGroup::EXACT);
                 break;
             case LooseGroup::IN_ORDER:
                 later[0].push_back(record);
@@ -111,11 +111,21 @@ void find_streets_loosely(const Criteria& criteria, StreetTable table, OnMatch&&
                 break;
         }
     }
-    for (const std::vector<StreetTable>& group : later) {
-        for (StreetTable record : group) {
-            on_match(*record);
+    const LooseGroup groups[] = {LooseGroup::IN_ORDER, LooseGroup::ANY_ORDER,
+                                 LooseGroup::WITH_SLIP};
+    for (int group = 0; group < 3; ++group) {
+        for (StreetTable record : later[group]) {
+            on_match(*record, groups[group]);
         }
     }
+}
+
+// Calls on_match(record) for each record the loose search lists, in the
+// order of its groups.
+template <typename OnMatch>
+void find_streets_loosely(const Criteria& criteria, StreetTable table, OnMatch&& on_match) {
+    find_streets_loosely_grouped(
+        criteria, table, [&on_match](const StreetRecord& record, LooseGroup) { on_match(record); });
 }
 
 }  // namespace ruvalis
