@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdarg>
+#include <utility>
 
 #include "gazetteer.h"
 #include "tables.h"
@@ -47,17 +48,6 @@ const char* grid_of(const StreetRecord& record) {
 
 }  // namespace
 
-std::string joined(const std::vector<std::string>& terms) {
-    std::string text;
-    for (const std::string& term : terms) {
-        if (&term != &terms.front()) {
-            text += ' ';
-        }
-        text += term;
-    }
-    return text;
-}
-
 std::vector<Found> find(std::string_view text, ruvalis::StreetTable table, std::size_t limit) {
     std::vector<Found> found;
     if (count_letters_and_digits(text, 2) < 2) {
@@ -71,6 +61,40 @@ std::vector<Found> find(std::string_view text, ruvalis::StreetTable table, std::
                 found.push_back({static_cast<std::size_t>(&record - table), group});
             }
         });
+    return found;
+}
+
+std::vector<Found> narrow(std::string_view text, const std::vector<std::size_t>& previous,
+                          ruvalis::StreetTable table) {
+    std::vector<Found> found;
+    if (count_letters_and_digits(text, 2) < 2) {
+        return found;
+    }
+    ruvalis::Criteria criteria;
+    criteria.street = std::string(text);
+    ruvalis::LooseSearch search(criteria);
+    if (!search.usable()) {
+        return found;
+    }
+    for (const std::size_t position : previous) {
+        const ruvalis::LooseGroup group = search.group_of(table[position]);
+        if (group != ruvalis::LooseGroup::NONE) {
+            found.push_back({position, group});
+        }
+    }
+    // The walk's order: by group, and within a group by place in the index.
+    const auto key = [](const Found& street) {
+        return std::make_pair(street.group, street.position);
+    };
+    std::sort(found.begin(), found.end(),
+              [&key](const Found& a, const Found& b) { return key(a) < key(b); });
+    found.erase(
+        std::unique(found.begin(), found.end(),
+                    [](const Found& a, const Found& b) { return a.position == b.position; }),
+        found.end());
+    if (found.size() > max_results) {
+        found.resize(max_results);
+    }
     return found;
 }
 

@@ -24,13 +24,16 @@ struct Found {
     ruvalis::LooseGroup group;
 };
 
-// The terms joined by single spaces, as the loose search takes its text.
-std::string joined(const std::vector<std::string>& terms);
-
 // The loose search's listing for the text, in its order, at most `limit`
 // streets; nothing when the text holds fewer than two letters or digits.
 std::vector<Found> find(std::string_view text, ruvalis::StreetTable table,
                         std::size_t limit = max_results);
+
+// Those of the previous streets that a fresh search of the text finds, in
+// its order, at most max_results: the same as the fresh search's listing
+// among them, without walking the whole index again.
+std::vector<Found> narrow(std::string_view text, const std::vector<std::size_t>& previous,
+                          ruvalis::StreetTable table);
 
 // The number of records in a table.
 std::size_t record_count(ruvalis::StreetTable table);

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "answers.h"
@@ -76,12 +75,16 @@ guint idle_seconds_from_environment() {
     return static_cast<guint>(seconds);
 }
 
+// The terms joined by single spaces, as the loose search takes its text.
 std::string text_of(const gchar* const* terms) {
-    std::vector<std::string> words;
-    for (; *terms != nullptr; ++terms) {
-        words.emplace_back(*terms);
+    std::string text;
+    for (const gchar* const* term = terms; *term != nullptr; ++term) {
+        if (term != terms) {
+            text += ' ';
+        }
+        text += *term;
     }
-    return provider::joined(words);
+    return text;
 }
 
 // The ids of the found streets, as a NULL-terminated array that lives as
@@ -133,19 +136,16 @@ gboolean on_get_subsearch_result_set(RuvalisGnomeShellSearchProvider2* shell,
                                      GDBusMethodInvocation* invocation,
                                      const gchar* const* previous, const gchar* const* terms,
                                      gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
-    std::unordered_set<std::string> earlier;
+    Service* const service = static_cast<Service*>(data);
+    restart_idle_time(service);
+    std::vector<std::size_t> earlier;
     for (const gchar* const* id = previous; *id != nullptr; ++id) {
-        earlier.insert(*id);
-    }
-    std::vector<provider::Found> found;
-    for (const provider::Found& street : provider::find(text_of(terms), streets, SIZE_MAX)) {
-        if (found.size() < provider::max_results &&
-            earlier.count(provider::id_of(street.position)) != 0) {
-            found.push_back(street);
+        if (const auto position = provider::position_of(*id, service->record_count)) {
+            earlier.push_back(*position);
         }
     }
     std::vector<std::string> ids;
+    const auto found = provider::narrow(text_of(terms), earlier, streets);
     ruvalis_gnome_shell_search_provider2_complete_get_subsearch_result_set(
         shell, invocation, id_array(found, ids).data());
     return TRUE;
