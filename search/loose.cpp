@@ -204,9 +204,6 @@ bool LooseSearch::in_name_order() const {
 // candidates where that frees one (augmenting paths): at most a typed word
 // times a name word steps per typed word.
 bool LooseSearch::assignable() {
-    if (m_candidates.size() > m_words.size()) {
-        return false;
-    }
     m_holder.assign(m_words.size(), m_candidates.size());  // no typed word yet
     for (std::size_t typed = 0; typed < m_candidates.size(); ++typed) {
         WordSet tried = 0;

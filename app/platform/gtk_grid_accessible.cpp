@@ -602,7 +602,6 @@ void ForgetGrid(GridTable* table) {
 void ForgetWidget(GtkWidget* widget, gpointer data) {
     GridTable* table = TableOf(data);
     ForgetGrid(table);
-    DropCells(table);
     ReleaseDropped(table);
     gtk_accessible_set_widget(GTK_ACCESSIBLE(table), nullptr);
     g_object_set_data(G_OBJECT(widget), TABLE_KEY, nullptr);  // drops the widget's reference
@@ -723,4 +722,16 @@ void AnnounceToScreenReaders(wxWindow* window, const wxString& message) {
     AtkObject* accessible = gtk_widget_get_accessible(focus);
     atk_object_set_description(accessible, "");
     atk_object_set_description(accessible, message.utf8_str());
+    // The control that told the last count tells it no more, so that no
+    // control goes on telling a count that a later search changed.
+    static AtkObject* last_told = nullptr;
+    if (last_told != accessible) {
+        if (last_told != nullptr) {
+            atk_object_set_description(last_told, "");
+            g_object_remove_weak_pointer(G_OBJECT(last_told),
+                                         reinterpret_cast<gpointer*>(&last_told));
+        }
+        last_told = accessible;
+        g_object_add_weak_pointer(G_OBJECT(last_told), reinterpret_cast<gpointer*>(&last_told));
+    }
 }
