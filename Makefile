@@ -63,6 +63,8 @@ sanitize:
 package:
 	@tools/install-deps.sh build package
 	@WERROR=$(WERROR) JOBS=$(JOBS) tools/build-package.sh
+	@tests/package_test.sh build-package \
+	    "$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)" >/dev/null
 
 # The source release of the last commit: build-dist/ruvalis-VERSION.tar.gz
 dist:
