@@ -22,15 +22,7 @@
 
 namespace {
 
-int CountRecords() {
-    int count = 0;
-    while (streets[count][STREET_NAME] != nullptr) {
-        ++count;
-    }
-    return count;
-}
-
-const int records = CountRecords();
+const int records = bench::record_count();
 
 // Every search, whatever its criteria, at most this long.
 const double GOAL_NANOSECONDS = 1e6;

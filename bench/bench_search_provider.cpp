@@ -40,14 +40,6 @@ const double goal_milliseconds = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-int count_records() {
-    int count = 0;
-    while (streets[count][STREET_NAME] != nullptr) {
-        ++count;
-    }
-    return count;
-}
-
 double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -157,7 +149,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_search_provider: %s\n", error->message);
         return 2;
     }
-    const std::vector<std::string> words = bench::typed_words(count_records());
+    const std::vector<std::string> words = bench::typed_words(bench::record_count());
     const std::vector<std::string> terms = {words[2], words[1], words[0]};
     const std::string text = terms[0] + " " + terms[1] + " " + terms[2];
 
@@ -207,7 +199,7 @@ int main(int argc, char** argv) {
     const double remote = (through_dbus_processor + others_processor) / rounds;
     const bool met = remote - local <= goal_milliseconds;
     std::printf("One search for \"%s\" over %d records, %zu results shown (%d rounds):\n",
-                text.c_str(), count_records(), shown, rounds);
+                text.c_str(), bench::record_count(), shown, rounds);
     std::printf("%-48s %12s %12s\n", "", "wall median", "processor");
     std::printf("%-48s %9.2f ms %9.2f ms\n", "  loose search in-process", median(in_process),
                 local);

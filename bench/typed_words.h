@@ -1,6 +1,7 @@
-// The words the loose-search benchmarks type, as people type them: those of
-// the first name past the middle of the index with three words, the first of
-// five letters or more.
+// What the loose-search benchmarks share: the number of records in the
+// index, and the words they type, as people type them: those of the first
+// name past the middle of the index with three words, the first of five
+// letters or more.
 #pragma once
 
 #include <string>
@@ -10,6 +11,14 @@
 #include "gazetteer.h"
 
 namespace bench {
+
+inline int record_count() {
+    int count = 0;
+    while (streets[count][STREET_NAME] != nullptr) {
+        ++count;
+    }
+    return count;
+}
 
 inline std::vector<std::string> name_words(const std::string& name) {
     std::vector<std::string> words(1);
