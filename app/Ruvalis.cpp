@@ -12,6 +12,7 @@
 
 #include "Assertions.h"
 #include "CellEditor.h"
+#include "CellRenderer.h"
 #include "NativeControls.h"
 #include "ResultTable.h"
 #include "Ruvalis_wdr.h"
@@ -211,6 +212,11 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     SetAccessibleName(m_searchButton, _("Search"));
     for (wxComboBox* list : {m_typeEntry, m_dirEntry, m_communityEntry}) {
         FitDropDownList(list);
+        // The layout gives each list its width and the toolkit its height,
+        // whatever the list holds. Fixed before the items come, that size
+        // spares the sizers asking the list for the size it would like when
+        // the window is shown, which measures the text of every item.
+        list->SetMinSize(list->GetEffectiveMinSize());
     }
     NameFieldsByCaptions(panel, {m_streetEntry, m_typeEntry, m_dirEntry, m_communityEntry});
 
@@ -225,15 +231,8 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
         m_dirEntry->Append(wxString(*letter));
     }
 
-    ClearResults();
-    m_resultGrid->AppendRows(RESULT_ROWS_SHOWN);
-    // Tab leaves the grid (OnGridTab sees to it from any cell, not only the
-    // last); a text too long for its cell ends in "...", in place of running
-    // over its neighbour, and the cell's editor still shows it whole.
-    m_resultGrid->SetTabBehaviour(wxGrid::Tab_Leave);
-    m_resultGrid->SetDefaultCellFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
-    FitColumnLabels(m_resultGrid);
-    m_resultGrid->RegisterDataType(wxGRID_VALUE_STRING, new wxGridCellStringRenderer,
+    PrepareResultGrid();
+    m_resultGrid->RegisterDataType(wxGRID_VALUE_STRING, new CellRenderer,
                                    new CellEditor(m_resultGrid));
     ExposeGridToScreenReaders(m_resultGrid, _("Results"));
     // The grid's cell window is the toolkit's own, out of reach of an event table.
@@ -248,6 +247,20 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
 }
 
 RuvalisFrame::~RuvalisFrame() {}
+
+void RuvalisFrame::PrepareResultGrid() {
+    // The grid works out its scrollbars once, when the setup is done, rather
+    // than at each change of its rows and columns.
+    wxGridUpdateLocker layOutOnce(m_resultGrid);
+    ClearResults();
+    m_resultGrid->AppendRows(RESULT_ROWS_SHOWN);
+    // Tab leaves the grid (OnGridTab sees to it from any cell, not only the
+    // last); a text too long for its cell ends in "...", in place of running
+    // over its neighbour, and the cell's editor still shows it whole.
+    m_resultGrid->SetTabBehaviour(wxGrid::Tab_Leave);
+    m_resultGrid->SetDefaultCellFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
+    FitColumnLabels(m_resultGrid);
+}
 
 void RuvalisFrame::LoadStreetTypes() {
     m_typeEntry->Clear();

@@ -57,6 +57,9 @@ private:
     // The search pass: reads the criteria from the controls and lists every
     // matching street of the index in the grid.
     void RunSearch();
+    // The empty results as the window opens: ten rows, the columns, and the
+    // column labels in a font in which each fits its column.
+    void PrepareResultGrid();
     // AppendResult for a record of the index, which the row points to.
     void AppendRecord(const StreetRecord& record);
 

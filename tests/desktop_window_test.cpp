@@ -5,6 +5,7 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ int DarkPixels(const wxImage& image, const wxRect& area) {
         }
     }
     return dark;
+}
+
+// A cell as a renderer paints it, alone on a bitmap of the cell's size.
+wxImage PaintedCell(wxGrid* grid, wxGridCellRenderer* renderer, int row, int col, bool selected) {
+    wxBitmap bitmap(grid->GetColSize(col), grid->GetRowSize(row));
+    {
+        wxMemoryDC dc(bitmap);
+        wxGridCellAttr* attr = grid->GetOrCreateCellAttr(row, col);
+        renderer->Draw(*grid, *attr, dc, wxRect(bitmap.GetSize()), row, col, selected);
+        attr->DecRef();
+    }
+    return bitmap.ConvertToImage();
 }
 
 class Desktop : public testing::Test {
@@ -155,6 +168,45 @@ TEST_F(Desktop, EveryColumnLabelFitsItsColumn) {
         int width = 0, height = 0;
         grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr, &font);
         EXPECT_LE(width + 4, grid->GetColSize(col)) << grid->GetColLabelValue(col);
+    }
+}
+
+// The grid's renderer paints an empty cell as its background alone, to spare
+// measuring an ellipsis for it; the window must look no different for it.
+TEST_F(Desktop, EachCellLooksAsTheToolkitsTextRendererPaintsIt) {
+    struct Cell {
+        int row, col;
+        bool selected;
+        bool empty;
+    };
+    const int baie = 3;  // BAIE-DES-VENTS has no grid reference
+    const Cell before_search[] = {{0, 0, false, true}, {9, 3, true, true}};
+    const Cell after_search[] = {{baie, 2, false, true},
+                                 {baie, 2, true, true},
+                                 {baie, 0, false, false},
+                                 {baie, 0, true, false}};
+    wxGridCellStringRenderer toolkit;
+    const auto check = [&](const Cell& cell) {
+        SCOPED_TRACE(testing::Message() << "row " << cell.row << " column " << cell.col
+                                        << (cell.selected ? " selected" : ""));
+        ASSERT_EQ(grid->GetCellValue(cell.row, cell.col).empty(), cell.empty);
+        wxGridCellRenderer* ours = grid->GetCellRenderer(cell.row, cell.col);
+        const wxImage painted = PaintedCell(grid, ours, cell.row, cell.col, cell.selected);
+        ours->DecRef();
+        const wxImage expected = PaintedCell(grid, &toolkit, cell.row, cell.col, cell.selected);
+        ASSERT_EQ(painted.GetSize(), expected.GetSize());
+        if (!cell.selected) {
+            EXPECT_EQ(DarkPixels(painted, wxRect(painted.GetSize())) > 0, !cell.empty);
+        }
+        EXPECT_EQ(0, std::memcmp(painted.GetData(), expected.GetData(),
+                                 3 * painted.GetWidth() * painted.GetHeight()));
+    };
+    for (const Cell& cell : before_search) {
+        check(cell);
+    }
+    Search();
+    for (const Cell& cell : after_search) {
+        check(cell);
     }
 }
 
