@@ -58,22 +58,42 @@ double LabelFill(wxGrid* grid, const wxFont& font) {
     return fill;
 }
 
+// The half-point size at which labels that take `fill` of their room at
+// `size` would just fit, as text widens with the point size near enough in
+// proportion.
+double ProportionalSize(double size, double fill) {
+    return std::floor(size / fill * 2) / 2;
+}
+
 // The column labels in the largest font, no larger than the grid's own, in
 // which each label fits its column: "Grid Reference" is wider than its 100
 // pixels in the toolkit's bold label font.
 void FitColumnLabels(wxGrid* grid) {
     const double smallest = 6;
+    const double bold_widening = 1.2;  // bold text is seldom more than a fifth wider
     wxFont font = grid->GetLabelFont();
-    // Text widens with the point size near enough in proportion, so one
-    // measure gives the size to try; each size measured costs a font load.
-    const double fill = LabelFill(grid, font);
-    if (fill <= 1) {
-        return;
-    }
-    const double size = std::floor(font.GetFractionalPointSize() / fill * 2) / 2;
-    font.SetFractionalPointSize(std::max(smallest, size));
-    while (LabelFill(grid, font) > 1 && font.GetFractionalPointSize() > smallest) {
+    const double own = font.GetFractionalPointSize();
+    // Each size of the bold face measured costs a font load, so the first
+    // size to try comes from the regular face, which the captions have
+    // loaded already; it is most often the answer.
+    wxFont regular = font;
+    regular.SetWeight(wxFONTWEIGHT_NORMAL);
+    const double guess = ProportionalSize(own, LabelFill(grid, regular) * bold_widening);
+    font.SetFractionalPointSize(std::clamp(guess, smallest, own));
+    double fill = LabelFill(grid, font);
+    while (fill > 1 && font.GetFractionalPointSize() > smallest) {
         font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
+        fill = LabelFill(grid, font);
+    }
+    // Up once, where the guess was too modest: for a bold face hardly wider
+    // than the regular one.
+    const double larger = std::min(own, ProportionalSize(font.GetFractionalPointSize(), fill));
+    if (larger > font.GetFractionalPointSize()) {
+        wxFont tried = font;
+        tried.SetFractionalPointSize(larger);
+        if (LabelFill(grid, tried) <= 1) {
+            font = tried;
+        }
     }
     grid->SetLabelFont(font);
 }

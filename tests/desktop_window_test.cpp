@@ -5,6 +5,7 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -162,12 +163,27 @@ TEST_F(Desktop, TheGridScrollsRightAfterItsEditorOpensAgain) {
     grid->DisableCellEditControl();
 }
 
-TEST_F(Desktop, EveryColumnLabelFitsItsColumn) {
+TEST_F(Desktop, EveryColumnLabelFitsItsColumnInTheLargestFontThatDoes) {
+    const auto widest_label_room = [this](const wxFont& font) {
+        int room = grid->GetColSize(0);
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            int width = 0, height = 0;
+            grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr,
+                                &font);
+            room = std::min(room, grid->GetColSize(col) - width);
+        }
+        return room;
+    };
     const wxFont font = grid->GetLabelFont();
-    for (int col = 0; col < grid->GetNumberCols(); ++col) {
-        int width = 0, height = 0;
-        grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr, &font);
-        EXPECT_LE(width + 4, grid->GetColSize(col)) << grid->GetColLabelValue(col);
+    EXPECT_GE(widest_label_room(font), 4) << "at " << font.GetFractionalPointSize() << " points";
+    // Half a point larger, one label would take more than its column less
+    // the three pixels each side the labels keep clear; unless the labels
+    // are as large as the toolkit's own label font.
+    const double own = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize();
+    if (font.GetFractionalPointSize() < own) {
+        wxFont larger = font;
+        larger.SetFractionalPointSize(font.GetFractionalPointSize() + 0.5);
+        EXPECT_LT(widest_label_room(larger), 6) << "at " << larger.GetFractionalPointSize();
     }
 }
 
