@@ -1,10 +1,10 @@
 // The results grid's cell renderer: the toolkit's text renderer, except that
 // an empty cell is drawn as its background alone.
 //
-// Before it draws a text, the toolkit measures an ellipsis and the text, to
-// shorten a text too long for its cell, and it does so for an empty text too:
-// the ten empty rows the window opens with cost forty such measures at each
-// paint, as much as the rest of the first paint of the grid.
+// The toolkit measures an ellipsis for every cell at every paint, before it
+// looks at the text, an empty one too: the ten empty rows the window opens
+// with cost forty such measures at the first paint, as much as the rest of
+// that paint of the grid.
 #pragma once
 
 #include <wx/grid.h>

@@ -45,56 +45,69 @@ const ResultColumn result_columns[ResultTable::COLUMNS] = {
 const char* const publisher_notice =
     wxTRANSLATE("Street index of the Ruvalis road atlas of Montreal and surroundings.");
 
-// How much of its room the widest label takes at this font: at most 1
-// when every label fits its column.
+// How much of its room the widest label takes at this font, its room being
+// its column less the label's inset from both edges: at most 1 when every
+// label fits its column.
 double LabelFill(wxGrid* grid, const wxFont& font) {
     const int margin = 6;  // the label's inset from its column's edges, both sides
     double fill = 0;
     for (int col = 0; col < grid->GetNumberCols(); ++col) {
         int width = 0, height = 0;
         grid->GetTextExtent(grid->GetColLabelValue(col), &width, &height, nullptr, nullptr, &font);
-        fill = std::max(fill, static_cast<double>(width + margin) / grid->GetColSize(col));
+        fill = std::max(fill, static_cast<double>(width) / (grid->GetColSize(col) - margin));
     }
     return fill;
 }
 
-// The half-point size at which labels that take `fill` of their room at
-// `size` would just fit, as text widens with the point size near enough in
-// proportion.
-double ProportionalSize(double size, double fill) {
-    return std::floor(size / fill * 2) / 2;
+// The half point just below `size`, which may itself lie between two.
+double HalfPointBelow(double size) {
+    return std::ceil(size * 2) / 2 - 0.5;
+}
+
+double LabelFillAt(wxGrid* grid, wxFont font, double size) {
+    font.SetFractionalPointSize(size);
+    return LabelFill(grid, font);
+}
+
+// The size, on the half points or `own` itself, at which labels that take
+// `fill` of their room at `size` would just fit, as text widens with the
+// point size near enough in proportion.
+double ProportionalSize(double size, double fill, double own) {
+    const double fitting = size / fill;
+    return fitting >= own ? own : std::floor(fitting * 2) / 2;
 }
 
 // The column labels in the largest font, no larger than the grid's own, in
 // which each label fits its column: "Grid Reference" is wider than its 100
 // pixels in the toolkit's bold label font.
 void FitColumnLabels(wxGrid* grid) {
-    const double smallest = 6;
     const double bold_widening = 1.2;  // bold text is seldom more than a fifth wider
     wxFont font = grid->GetLabelFont();
     const double own = font.GetFractionalPointSize();
+    const double smallest = std::min(6.0, own);
     // Each size of the bold face measured costs a font load, so the first
     // size to try comes from the regular face, which the captions have
     // loaded already; it is most often the answer.
     wxFont regular = font;
     regular.SetWeight(wxFONTWEIGHT_NORMAL);
-    const double guess = ProportionalSize(own, LabelFill(grid, regular) * bold_widening);
-    font.SetFractionalPointSize(std::clamp(guess, smallest, own));
-    double fill = LabelFill(grid, font);
-    while (fill > 1 && font.GetFractionalPointSize() > smallest) {
-        font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
-        fill = LabelFill(grid, font);
+    const double guess = ProportionalSize(own, LabelFill(grid, regular) * bold_widening, own);
+    double size = std::clamp(guess, smallest, own);
+    double fill = LabelFillAt(grid, font, size);
+    while (fill > 1 && size > smallest) {
+        size = std::max(smallest, HalfPointBelow(size));
+        fill = LabelFillAt(grid, font, size);
     }
-    // Up once, where the guess was too modest: for a bold face hardly wider
-    // than the regular one.
-    const double larger = std::min(own, ProportionalSize(font.GetFractionalPointSize(), fill));
-    if (larger > font.GetFractionalPointSize()) {
-        wxFont tried = font;
-        tried.SetFractionalPointSize(larger);
-        if (LabelFill(grid, tried) <= 1) {
-            font = tried;
+    // Then up, where the guess was too modest (a bold face hardly wider than
+    // its regular one): to the largest size the last measure allows at which
+    // the labels fit.
+    for (double larger = ProportionalSize(size, fill, own); larger > size;
+         larger = HalfPointBelow(larger)) {
+        if (LabelFillAt(grid, font, larger) <= 1) {
+            size = larger;
+            break;
         }
     }
+    font.SetFractionalPointSize(size);
     grid->SetLabelFont(font);
 }
 
@@ -232,10 +245,12 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     SetAccessibleName(m_searchButton, _("Search"));
     for (wxComboBox* list : {m_typeEntry, m_dirEntry, m_communityEntry}) {
         FitDropDownList(list);
-        // The layout gives each list its width and the toolkit its height,
-        // whatever the list holds. Fixed before the items come, that size
-        // spares the sizers asking the list for the size it would like when
-        // the window is shown, which measures the text of every item.
+        // The layout gives each list its width and the toolkit, now that the
+        // list is styled, its height, whatever the list holds. Fixed before
+        // the items come, that size spares the sizers asking the list for
+        // the size it would like when the window is shown, which measures
+        // the text of every item.
+        list->InvalidateBestSize();
         list->SetMinSize(list->GetEffectiveMinSize());
     }
     NameFieldsByCaptions(panel, {m_streetEntry, m_typeEntry, m_dirEntry, m_communityEntry});

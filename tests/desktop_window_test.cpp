@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CellRenderer.h"
 #include "NativeControls.h"
 #include "Ruvalis.h"
 #include "Ruvalis_wdr.h"
@@ -44,11 +45,24 @@ wxImage PaintedCell(wxGrid* grid, wxGridCellRenderer* renderer, int row, int col
     wxBitmap bitmap(grid->GetColSize(col), grid->GetRowSize(row));
     {
         wxMemoryDC dc(bitmap);
-        wxGridCellAttr* attr = grid->GetOrCreateCellAttr(row, col);
+        const wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(row, col);
         renderer->Draw(*grid, *attr, dc, wxRect(bitmap.GetSize()), row, col, selected);
-        attr->DecRef();
     }
     return bitmap.ConvertToImage();
+}
+
+// The pixels of a painted cell that differ from its background, which its
+// top left pixel shows in any theme.
+int Marked(const wxImage& cell) {
+    int marked = 0;
+    for (int y = 0; y < cell.GetHeight(); ++y) {
+        for (int x = 0; x < cell.GetWidth(); ++x) {
+            marked += cell.GetRed(x, y) != cell.GetRed(0, 0) ||
+                      cell.GetGreen(x, y) != cell.GetGreen(0, 0) ||
+                      cell.GetBlue(x, y) != cell.GetBlue(0, 0);
+        }
+    }
+    return marked;
 }
 
 class Desktop : public testing::Test {
@@ -164,7 +178,9 @@ TEST_F(Desktop, TheGridScrollsRightAfterItsEditorOpensAgain) {
 }
 
 TEST_F(Desktop, EveryColumnLabelFitsItsColumnInTheLargestFontThatDoes) {
-    const auto widest_label_room = [this](const wxFont& font) {
+    const int clear = 6;  // the pixels a label keeps clear of its column's edges, both sides
+    // The room left beside the label that has least of it.
+    const auto tightest_room = [this](const wxFont& font) {
         int room = grid->GetColSize(0);
         for (int col = 0; col < grid->GetNumberCols(); ++col) {
             int width = 0, height = 0;
@@ -175,20 +191,21 @@ TEST_F(Desktop, EveryColumnLabelFitsItsColumnInTheLargestFontThatDoes) {
         return room;
     };
     const wxFont font = grid->GetLabelFont();
-    EXPECT_GE(widest_label_room(font), 4) << "at " << font.GetFractionalPointSize() << " points";
-    // Half a point larger, one label would take more than its column less
-    // the three pixels each side the labels keep clear; unless the labels
-    // are as large as the toolkit's own label font.
+    EXPECT_GE(tightest_room(font), clear) << "at " << font.GetFractionalPointSize() << " points";
+    // Half a point larger, one label would not fit; unless the labels are as
+    // large as the toolkit's own label font.
     const double own = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize();
     if (font.GetFractionalPointSize() < own) {
         wxFont larger = font;
-        larger.SetFractionalPointSize(font.GetFractionalPointSize() + 0.5);
-        EXPECT_LT(widest_label_room(larger), 6) << "at " << larger.GetFractionalPointSize();
+        larger.SetFractionalPointSize(std::min(own, font.GetFractionalPointSize() + 0.5));
+        EXPECT_LT(tightest_room(larger), clear)
+            << "at " << larger.GetFractionalPointSize() << " points";
     }
 }
 
 // The grid's renderer paints an empty cell as its background alone, to spare
-// measuring an ellipsis for it; the window must look no different for it.
+// measuring an ellipsis for it; the window must look no different for it,
+// whether the cell is empty in the index or emptied in its editor.
 TEST_F(Desktop, EachCellLooksAsTheToolkitsTextRendererPaintsIt) {
     struct Cell {
         int row, col;
@@ -196,31 +213,33 @@ TEST_F(Desktop, EachCellLooksAsTheToolkitsTextRendererPaintsIt) {
         bool empty;
     };
     const int baie = 3;  // BAIE-DES-VENTS has no grid reference
-    const Cell before_search[] = {{0, 0, false, true}, {9, 3, true, true}};
+    const Cell before_search[] = {{0, 0, false, true}, {9, 3, true, true}, {1, 1, false, false}};
     const Cell after_search[] = {{baie, 2, false, true},
                                  {baie, 2, true, true},
                                  {baie, 0, false, false},
-                                 {baie, 0, true, false}};
-    wxGridCellStringRenderer toolkit;
+                                 {baie, 0, true, false},
+                                 {baie, 1, false, true}};
+    const wxGridCellRendererPtr toolkit(new wxGridCellStringRenderer);
     const auto check = [&](const Cell& cell) {
         SCOPED_TRACE(testing::Message() << "row " << cell.row << " column " << cell.col
                                         << (cell.selected ? " selected" : ""));
         ASSERT_EQ(grid->GetCellValue(cell.row, cell.col).empty(), cell.empty);
-        wxGridCellRenderer* ours = grid->GetCellRenderer(cell.row, cell.col);
-        const wxImage painted = PaintedCell(grid, ours, cell.row, cell.col, cell.selected);
-        ours->DecRef();
-        const wxImage expected = PaintedCell(grid, &toolkit, cell.row, cell.col, cell.selected);
+        const wxGridCellRendererPtr ours(grid->GetCellRenderer(cell.row, cell.col));
+        ASSERT_NE(dynamic_cast<CellRenderer*>(ours.get()), nullptr);
+        const wxImage painted = PaintedCell(grid, ours.get(), cell.row, cell.col, cell.selected);
+        const wxImage expected =
+            PaintedCell(grid, toolkit.get(), cell.row, cell.col, cell.selected);
         ASSERT_EQ(painted.GetSize(), expected.GetSize());
-        if (!cell.selected) {
-            EXPECT_EQ(DarkPixels(painted, wxRect(painted.GetSize())) > 0, !cell.empty);
-        }
+        EXPECT_EQ(Marked(painted) > 0, !cell.empty);
         EXPECT_EQ(0, std::memcmp(painted.GetData(), expected.GetData(),
                                  3 * painted.GetWidth() * painted.GetHeight()));
     };
+    grid->SetCellValue(1, 1, "X");  // typed into an empty row's cell editor
     for (const Cell& cell : before_search) {
         check(cell);
     }
     Search();
+    grid->SetCellValue(baie, 1, "");  // a page number erased in its cell editor
     for (const Cell& cell : after_search) {
         check(cell);
     }
