@@ -245,12 +245,11 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     SetAccessibleName(m_searchButton, _("Search"));
     for (wxComboBox* list : {m_typeEntry, m_dirEntry, m_communityEntry}) {
         FitDropDownList(list);
-        // The layout gives each list its width and the toolkit, now that the
-        // list is styled, its height, whatever the list holds. Fixed before
-        // the items come, that size spares the sizers asking the list for
-        // the size it would like when the window is shown, which measures
-        // the text of every item.
-        list->InvalidateBestSize();
+        // The layout gives each list its width and the toolkit its height,
+        // whatever the list holds (the style sheet changes no height). Fixed
+        // before the items come, that size spares the sizers asking the list
+        // for the size it would like when the window is shown, which
+        // measures the text of every item.
         list->SetMinSize(list->GetEffectiveMinSize());
     }
     NameFieldsByCaptions(panel, {m_streetEntry, m_typeEntry, m_dirEntry, m_communityEntry});

@@ -245,6 +245,19 @@ TEST_F(Desktop, EachCellLooksAsTheToolkitsTextRendererPaintsIt) {
     }
 }
 
+// Each list keeps the size it was made with, so that showing the window does
+// not measure every item; it must still be the size the layout and the
+// toolkit give it now, styled and filled.
+TEST_F(Desktop, EachListHasTheLayoutsWidthAndTheToolkitsHeight) {
+    const int widths[] = {90, 40, 135};
+    wxComboBox* const lists[] = {type, direction, community};
+    for (int i = 0; i < 3; ++i) {
+        lists[i]->InvalidateBestSize();
+        EXPECT_EQ(lists[i]->GetSize(), wxSize(widths[i], lists[i]->GetBestSize().y))
+            << lists[i]->GetId();
+    }
+}
+
 // The direction list is 40 pixels wide; GTK's padding used to leave its
 // text no room at all, so a chosen direction narrowed every search unseen.
 TEST_F(Desktop, TheDirectionListShowsItsLetter) {
