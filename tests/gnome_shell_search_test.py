@@ -8,6 +8,8 @@ description, as the provider itself answers them.
 Run it with Debian's own Python, which has gi, inside the session bus of a
 prefix where Ruvalis and its search provider are installed."""
 import json
+import os
+import signal
 import subprocess
 import sys
 import time
@@ -44,9 +46,32 @@ def evaluate(script):
     return json.loads(result) if result else None
 
 
-def wait_for_overview(seconds):
+def forked_copy_stuck(shell):
+    """Whether a copy of the shell forked to start a program has been stuck
+    for three seconds and more without running it. GNOME Shell 43 starts
+    ibus-daemon with a child-setup function written in JavaScript, which
+    runs in the forked copy: when another of the shell's threads held a lock
+    of GLib's type system at the fork, the copy waits for it for ever, and
+    the shell, which waits for the copy to run the program, hangs."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            if int(fields[1]) == shell.pid and \
+                    os.readlink(f"/proc/{entry}/exe") == os.readlink(f"/proc/{shell.pid}/exe"):
+                started = int(fields[19]) / os.sysconf("SC_CLK_TCK")
+                with open("/proc/uptime") as uptime:
+                    if float(uptime.read().split()[0]) - started > 3:
+                        return True
+        except (OSError, ValueError, IndexError):
+            pass
+    return False
+
+
+def wait_for_overview(shell, seconds):
     """Until the shell has started and shows its overview, still: a text
-    typed while the overview is still coming is not searched."""
+    typed while the overview is still coming is not searched. Answers why
+    not, when it does not."""
     ready = """
         const main = imports.ui.main;
         if (!main.layoutManager._startingUp && !main.overview.visible)
@@ -56,13 +81,15 @@ def wait_for_overview(seconds):
     """
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        if forked_copy_stuck(shell):
+            return "the shell hung in a copy of itself forked to start ibus-daemon"
         try:
             if evaluate(ready) is True:
-                return True
+                return None
         except (GLib.Error, RuntimeError, ValueError):
             pass
         time.sleep(0.5)
-    return False
+    return f"the shell did not show its overview within {seconds} s"
 
 
 def provider_answer(text, count):
@@ -98,31 +125,37 @@ def shown(text, tries=2, seconds=10):
 
 
 def start_shell(log):
+    # In a session of its own, so that stopping it stops a forked copy too.
     return subprocess.Popen(["gnome-shell", "--headless", "--wayland", "--no-x11",
                              "--virtual-monitor", "1280x1024", "--unsafe-mode"],
-                            stdout=log, stderr=subprocess.STDOUT)
+                            stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
 
 
-def stop_shell(shell):
-    shell.terminate()
+def stop_shell(shell, hung=False):
     try:
+        os.killpg(shell.pid, signal.SIGKILL if hung else signal.SIGTERM)
         shell.wait(30)
     except subprocess.TimeoutExpired:
-        shell.kill()
-        shell.wait()
+        pass
+    try:
+        os.killpg(shell.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    shell.wait()
 
 
-# Under a heavy load a headless shell now and then stalls in its start; a
-# second start is given the same time.
+# A shell that hangs in its start (see forked_copy_stuck), or stalls under a
+# heavy load, is started again, up to three times in all.
 log = open(sys.argv[1], "w")
-shell = start_shell(log)
-if not wait_for_overview(60):
-    print("the shell did not show its overview within 60 s; starting it again", flush=True)
-    stop_shell(shell)
+for _ in range(3):
     shell = start_shell(log)
-    if not wait_for_overview(60):
-        stop_shell(shell)
-        sys.exit("FAIL: GNOME Shell did not start and show its overview")
+    trouble = wait_for_overview(shell, 60)
+    if trouble is None:
+        break
+    print(f"{trouble}; stopping it", flush=True)
+    stop_shell(shell, hung=True)
+else:
+    sys.exit("FAIL: GNOME Shell did not start and show its overview")
 failures = []
 try:
     for text in ["hirondelle", "rue albatros", "cedres", "10e av nord", "hirondelle west", "rue"]:
