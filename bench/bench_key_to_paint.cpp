@@ -21,6 +21,7 @@
 #include "Ruvalis.h"
 #include "Ruvalis_wdr.h"
 #include "gazetteer.h"
+#include "main_window.h"
 #include "search.h"
 
 namespace {
@@ -110,13 +111,10 @@ double Percentile(std::vector<double> values, double fraction) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "bench_key_to_paint: the toolkit did not start (no display?)\n");
+    RuvalisFrame* frame = ShowMainWindow(argc, argv, "bench_key_to_paint");
+    if (frame == nullptr) {
         return 1;
     }
-    RuvalisFrame* frame = CreateMainWindow();
-    frame->Show(true);
     auto* entry = static_cast<wxTextCtrl*>(frame->FindWindow(ID_STREET_ENTRY));
     auto* grid = static_cast<wxGrid*>(frame->FindWindow(ID_RESULT_GRID));
     grid->GetGridWindow()->Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
@@ -159,11 +157,8 @@ int main(int argc, char** argv) {
             Settle();
             press = Press();
             press.armed = true;
-            wxKeyEvent key(wxEVT_CHAR_HOOK);
-            key.m_keyCode = WXK_RETURN;
-            key.SetEventObject(frame);
             const auto start = Clock::now();
-            frame->GetEventHandler()->ProcessEvent(key);
+            PressReturn(frame);
             handler.push_back(Milliseconds(Clock::now() - start));
             const auto give_up = start + std::chrono::seconds(5);
             while (!press.done && Clock::now() < give_up) {

@@ -16,6 +16,7 @@
 
 #include "Ruvalis.h"
 #include "Ruvalis_wdr.h"
+#include "main_window.h"
 #include "plain_grid.h"
 
 namespace {
@@ -59,23 +60,13 @@ const char* StandardOutputKind() {
     return "a file";
 }
 
-void PressReturn(RuvalisFrame* frame) {
-    wxKeyEvent key(wxEVT_CHAR_HOOK);
-    key.m_keyCode = WXK_RETURN;
-    key.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(key);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "bench_window: the toolkit did not start (no display?)\n");
+    RuvalisFrame* frame = ShowMainWindow(argc, argv, "bench_window");
+    if (frame == nullptr) {
         return 1;
     }
-    RuvalisFrame* frame = CreateMainWindow();
-    frame->Show(true);
     wxFrame* plain = new wxFrame(nullptr, wxID_ANY, "Plain", wxPoint(20, 20), wxSize(650, 520));
     wxGrid* plain_grid = MakePlainGrid(plain);
     plain->Show(true);

@@ -6,7 +6,7 @@
 #include <wx/wx.h>
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,40 +29,43 @@ int Occurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
-// Pixels dark enough to be text, within a rectangle of the picture.
-int DarkPixels(const wxImage& image, const wxRect& area) {
-    int dark = 0;
+// The pixels of a rectangle of the picture for which `counts` holds.
+int PixelsWhere(const wxImage& image, const wxRect& area,
+                const std::function<bool(const wxImage::RGBValue&)>& counts) {
+    int count = 0;
     for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
         for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
-            dark += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 96;
+            count += counts({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
         }
     }
-    return dark;
+    return count;
 }
 
-// A cell as a renderer paints it, alone on a bitmap of the cell's size.
-wxImage PaintedCell(wxGrid* grid, wxGridCellRenderer* renderer, int row, int col, bool selected) {
-    wxBitmap bitmap(grid->GetColSize(col), grid->GetRowSize(row));
-    {
-        wxMemoryDC dc(bitmap);
-        const wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(row, col);
-        renderer->Draw(*grid, *attr, dc, wxRect(bitmap.GetSize()), row, col, selected);
-    }
-    return bitmap.ConvertToImage();
+// Pixels dark enough to be text, within a rectangle of the picture.
+int DarkPixels(const wxImage& image, const wxRect& area) {
+    return PixelsWhere(image, area, [](const wxImage::RGBValue& pixel) {
+        return pixel.red + pixel.green + pixel.blue < 3 * 96;
+    });
 }
 
 // The pixels of a painted cell that differ from its background, which its
 // top left pixel shows in any theme.
 int Marked(const wxImage& cell) {
-    int marked = 0;
-    for (int y = 0; y < cell.GetHeight(); ++y) {
-        for (int x = 0; x < cell.GetWidth(); ++x) {
-            marked += cell.GetRed(x, y) != cell.GetRed(0, 0) ||
-                      cell.GetGreen(x, y) != cell.GetGreen(0, 0) ||
-                      cell.GetBlue(x, y) != cell.GetBlue(0, 0);
-        }
-    }
-    return marked;
+    const wxImage::RGBValue background(cell.GetRed(0, 0), cell.GetGreen(0, 0), cell.GetBlue(0, 0));
+    return PixelsWhere(cell, wxRect(cell.GetSize()), [&background](const wxImage::RGBValue& pixel) {
+        return pixel.red != background.red || pixel.green != background.green ||
+               pixel.blue != background.blue;
+    });
+}
+
+// A cell as a renderer paints it, alone on a bitmap of the cell's size.
+wxBitmap PaintedCell(wxGrid* grid, wxGridCellRenderer* renderer, int row, int col, bool selected) {
+    wxBitmap bitmap(grid->GetColSize(col), grid->GetRowSize(row));
+    wxMemoryDC dc(bitmap);
+    const wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(row, col);
+    renderer->Draw(*grid, *attr, dc, wxRect(bitmap.GetSize()), row, col, selected);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
 }
 
 class Desktop : public testing::Test {
@@ -226,13 +229,10 @@ TEST_F(Desktop, EachCellLooksAsTheToolkitsTextRendererPaintsIt) {
         ASSERT_EQ(grid->GetCellValue(cell.row, cell.col).empty(), cell.empty);
         const wxGridCellRendererPtr ours(grid->GetCellRenderer(cell.row, cell.col));
         ASSERT_NE(dynamic_cast<CellRenderer*>(ours.get()), nullptr);
-        const wxImage painted = PaintedCell(grid, ours.get(), cell.row, cell.col, cell.selected);
-        const wxImage expected =
-            PaintedCell(grid, toolkit.get(), cell.row, cell.col, cell.selected);
-        ASSERT_EQ(painted.GetSize(), expected.GetSize());
-        EXPECT_EQ(Marked(painted) > 0, !cell.empty);
-        EXPECT_EQ(0, std::memcmp(painted.GetData(), expected.GetData(),
-                                 3 * painted.GetWidth() * painted.GetHeight()));
+        const wxBitmap painted = PaintedCell(grid, ours.get(), cell.row, cell.col, cell.selected);
+        EXPECT_EQ(Marked(painted.ConvertToImage()) > 0, !cell.empty);
+        EXPECT_EQ(PixelsOf(painted),
+                  PixelsOf(PaintedCell(grid, toolkit.get(), cell.row, cell.col, cell.selected)));
     };
     grid->SetCellValue(1, 1, "X");  // typed into an empty row's cell editor
     for (const Cell& cell : before_search) {
