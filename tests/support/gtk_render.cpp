@@ -1,5 +1,6 @@
 #include "gtk_render.h"
 
+#include <cstdint>
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
