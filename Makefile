@@ -59,12 +59,12 @@ sanitize:
 	@ctest --preset sanitize -j $(JOBS)
 
 # The Debian package, built as Debian builds its own, hardened and
-# reproducible: build-package/ruvalis_VERSION_ARCH.deb (tools/build-package.sh)
+# reproducible: build-package/ruvalis_VERSION~debN_ARCH.deb, N the Debian
+# release it is built on (tools/build-package.sh)
 package:
 	@tools/install-deps.sh build package
 	@WERROR=$(WERROR) JOBS=$(JOBS) tools/build-package.sh
-	@tests/package_test.sh build-package \
-	    "$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)" >/dev/null
+	@tests/package_test.sh build-package >/dev/null
 
 # The source release of the last commit: build-dist/ruvalis-VERSION.tar.gz
 dist:

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control fields, its
 # file list, the hardening of its programs and lintian's verdict.
-#   package_test.sh BUILD-DIRECTORY VERSION
+#   package_test.sh BUILD-DIRECTORY
 set -u
-build=$1 version=$2
+build=$1
+version=$(cat "$build/dist/package-version")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,11 +23,8 @@ field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer: $(fie
 field Homepage | grep -q '^https://' || fail "Homepage"
 [ -n "$(field Installed-Size)" ] || fail "no Installed-Size"
 [ "$(field Description | wc -l)" -ge 4 ] || fail "no extended description"
-# Dependencies are computed from the binaries, not listed by hand.
-depends=$(field Depends)
-for library in libc6 libwxgtk3.2-1 libwxbase3.2-1 libglib2.0-0; do
-    echo "$depends" | grep -q "\b$library (>= " || fail "Depends lacks $library: $depends"
-done
+[ "$(basename "$deb")" = "ruvalis_${version}_$(field Architecture).deb" ] ||
+    fail "the package's file is $(basename "$deb")"
 [ "$(field Recommends)" = wx3.2-i18n ] || fail "Recommends: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $2, $6}' | LC_ALL=C sort)
@@ -67,6 +65,24 @@ for program in "$work"/tree/usr/bin/*; do
     symbols=$(nm -D "$program")
     echo "$symbols" | grep -q ' U __stack_chk_fail' || fail "$name has no stack protector"
     echo "$symbols" | grep -Eq ' U __[a-z]+_chk' || fail "$name has no fortified calls"
+done
+
+# Dependencies are computed from the binaries, not listed by hand: each
+# package that holds a library the programs load, under whatever name this
+# release gives it, is in Depends with its least version; wx's GTK library
+# among them.
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
+needed=$(for program in "$work"/tree/usr/bin/* "$work"/tree/usr/libexec/*; do
+    readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
+done | sort -u)
+echo "$needed" | grep -q '^libwx_gtk3u_core' || fail "the window does not load wx's GTK library"
+for library in $needed; do
+    path=$(ldconfig -p | awk -v name="$library" '$1 == name {print $NF; exit}')
+    [ -n "$path" ] || fail "no $library on this system"
+    owner=$({ dpkg -S "$(realpath "$path")" || dpkg -S "$path"; } 2>/dev/null | head -n 1)
+    [ -n "$owner" ] || fail "no package holds $path"
+    owner=${owner%%:*}
+    echo "$depends" | grep -q "^$owner (>= " || fail "Depends lacks $owner (for $library): $depends"
 done
 
 command -v lintian >/dev/null || fail "lintian is not installed (tools/install-deps.sh test)"

@@ -1,28 +1,77 @@
 #!/usr/bin/env bash
-# Installs the Debian package on a fresh Debian 12 system made with
-# debootstrap, then looks a street up and starts the window from the
-# installed path under Xvfb. A developer's check before a release; needs
-# root and the network to Debian's mirror, and takes some minutes.
+# Installs the Debian package on a fresh Debian system of the release it was
+# built for, as a user would with apt, then checks that it shows in the
+# desktop's menu (GNOME's menu, read as the desktop reads it), that
+# ruvalis-lookup answers, and that the window starts from the installed
+# path under Xvfb. A check before a release; needs root, and takes some
+# minutes the first time:
 #   tools/check-package-in-chroot.sh PACKAGE.deb [DIRECTORY]
+# DIRECTORY keeps a bare system of that release (made with debootstrap by
+# tools/in-debian-release.sh) for the next runs; each run installs into a
+# fresh copy of it, so that no earlier install can help.
 set -euo pipefail
 package=$(realpath "$1")
-root=${2:-/tmp/ruvalis-bookworm}
-mirror=http://deb.debian.org/debian
+tools=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-    debootstrap --variant=minbase bookworm "$root" "$mirror"
-fi
-cleanup() { umount "$root/proc" 2>/dev/null || true; }
-trap cleanup EXIT
-mount -t proc proc "$root/proc"
-cp "$package" "$root/tmp/"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
+# The release from the package's version (1.1.1~deb13), named as
+# debootstrap names it.
+version=$(dpkg-deb -f "$package" Version)
+number=$(echo "$version" | sed -n 's/.*~deb\([0-9][0-9]*\)$/\1/p')
+case $number in
+    12) release=bookworm ;;
+    13) release=trixie ;;
+    *) fail "$version names no Debian release this check knows (12 or 13)" ;;
+esac
+bare=${2:-${TMPDIR:-/tmp}/ruvalis-bare-$release}
+try=$bare.try
+[ -x "$bare/usr/bin/apt-get" ] || "$tools/in-debian-release.sh" "$release" "$bare" true
+rm -rf "$try"
+cp -a "$bare" "$try"
+trap 'rm -rf "$try"' EXIT
+cp "$package" "$try/var/tmp/"
 
-in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$(basename "$package")"
+in_try() { "$tools/in-debian-release.sh" "$release" "$try" "$@"; }
+echo "== installing $(basename "$package") on a fresh Debian $number"
+in_try bash -c "apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /var/tmp/$(basename "$package") >/dev/null" ||
+    fail "apt cannot install the package"
+
+echo "== in the menu"
+in_try bash -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    gnome-menus gir1.2-gmenu-3.0 python3-gi xvfb xauth xdotool >/dev/null'
+in_try python3 - <<'MENU' || fail "Ruvalis is not in the desktop's menu"
+import gi
+gi.require_version("GMenu", "3.0")
+from gi.repository import GMenu
+tree = GMenu.Tree.new("gnome-applications.menu", GMenu.TreeFlags.NONE)
+tree.load_sync()
+def walk(directory):
+    items = directory.iter()
+    while True:
+        kind = items.next()
+        if kind == GMenu.TreeItemType.INVALID:
+            return None
+        if kind == GMenu.TreeItemType.DIRECTORY:
+            found = walk(items.get_directory())
+            if found:
+                return [directory.get_name()] + found
+        elif kind == GMenu.TreeItemType.ENTRY:
+            entry = items.get_entry()
+            if entry.get_desktop_file_id() == "invalid.ruvalis.Ruvalis.desktop":
+                return [directory.get_name(), entry.get_app_info().get_name()]
+path = walk(tree.get_root_directory())
+print(" > ".join(path[1:]) if path else "not found")
+raise SystemExit(0 if path else 1)
+MENU
+
 echo "== ruvalis-lookup atlas"
-in_root ruvalis-lookup atlas
-echo "== the window, from $(in_root sh -c 'command -v ruvalis')"
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth xdotool >/dev/null
-in_root xvfb-run -a sh -c 'ruvalis & sleep 3;
-    xdotool search --onlyvisible --name "^Ruvalis\$" getwindowgeometry; kill $!'
+answer=$(in_try ruvalis-lookup atlas) || fail "ruvalis-lookup failed"
+echo "$answer"
+[ -n "$answer" ] || fail "ruvalis-lookup atlas found nothing"
+
+echo "== the window, from the installed path"
+in_try xvfb-run -a sh -c 'command -v ruvalis; ruvalis & program=$!
+    timeout 30 xdotool search --sync --onlyvisible --name "^Ruvalis\$" getwindowgeometry
+    kill $program' | tee /dev/stderr | grep -q Geometry || fail "no window"
+echo "PASS: $(basename "$package") on Debian $number"

@@ -17,14 +17,13 @@ shift 2
 # The first Debian archive (not its security archive) in apt's sources, in
 # either the one-line or the deb822 form.
 apt_mirror() {
+    local one_line deb822
+    one_line=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+    deb822=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
     {
-        grep -hE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list 2>/dev/null |
-            sed -E 's/\[[^]]*\]//' | awk '{print $2}'
-        grep -hE '^[[:space:]]*URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-            sed -E 's/^[[:space:]]*URIs:[[:space:]]*//' | tr ' ' '\n'
-        grep -hE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list.d/*.list 2>/dev/null |
-            sed -E 's/\[[^]]*\]//' | awk '{print $2}'
-    } | grep -v -- '-security' | grep -E '^(https?|file)://' | head -n 1
+        echo "$one_line" | sed -nE 's/\[[^]]*\]//; s/^[[:space:]]*deb[[:space:]]+([^[:space:]]+).*/\1/p'
+        echo "$deb822" | sed -nE 's/^[[:space:]]*URIs:[[:space:]]*//p' | tr ' ' '\n'
+    } | grep -v -- '-security' | grep -E '^(https?|file)://' | head -n 1 || true
 }
 
 # debootstrap from the mirror's own package when the machine has none: it
