@@ -5,17 +5,24 @@
 # Each build is one of the configurations in CMakePresets.json, so that
 # cmake --preset NAME (or an IDE reading the presets) gives the same build.
 WERROR ?= OFF
-BUILD_TYPE ?=
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-# $(call configure,PRESET) and $(call compile,PRESET): configure and build a
-# preset's build, with warnings as errors when WERROR=ON and, for the
-# programs' own builds, BUILD_TYPE and CMAKE_ARGS.
-configure = cmake --preset $(1) -DRUVALIS_WERROR=$(WERROR) \
-    $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) $(CMAKE_ARGS) >/dev/null
-compile = cmake --build --preset $(1) -j $(JOBS)
+# The presets read warnings-as-errors from RUVALIS_WERROR; the builds and
+# CTest take the number of jobs from the environment as well.
+export RUVALIS_WERROR := $(WERROR)
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
+
+# $(call workflow,WORKFLOW,CONFIGURE-PRESET): one of the workflows of
+# CMakePresets.json: configure, build and, for the tests, run CTest.
+# CMAKE_ARGS, such as -DRUVALIS_INDEX=/path/to/index.tsv, go to a configure
+# of its build first, and stay in that build's cache.
+workflow = $(if $(CMAKE_ARGS),cmake --preset $(2) $(CMAKE_ARGS) &&) cmake --workflow --preset $(1)
+# $(call configure,PRESET): configure alone, for a target of the build that
+# needs no build before it; CMake's messages are shown when it fails.
+configure = output=$$(cmake --preset $(1) $(CMAKE_ARGS) 2>&1) || { printf '%s\n' "$$output"; exit 1; }
 # Programs that need a display run on a private X server of their own.
 WITH_DISPLAY = tests/support/with-display.sh
 
@@ -27,8 +34,7 @@ deps:
 	@tools/install-deps.sh build
 
 build: deps
-	@$(call configure,default)
-	@$(call compile,default)
+	@$(call workflow,build,default)
 
 run: build
 	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
@@ -39,36 +45,31 @@ run: build
 
 test:
 	@tools/install-deps.sh build test
-	@$(call configure,default)
-	@$(call compile,default)
-	@ctest --preset default -j $(JOBS)
+	@$(call workflow,test,default)
 
 # The quick loop: the unit tests, the in-process window tests and the
 # command-line tests (the CTest label quick), well under a minute.
 check:
 	@tools/install-deps.sh build test
-	@$(call configure,default)
-	@$(call compile,default)
-	@ctest --preset quick -j $(JOBS)
+	@$(call workflow,check,default)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	@tools/install-deps.sh build test
-	@$(call configure,sanitize)
-	@$(call compile,sanitize)
-	@ctest --preset sanitize -j $(JOBS)
+	@$(call workflow,sanitize,sanitize)
 
 # The Debian package, built as Debian builds its own, hardened and
 # reproducible: build-package/ruvalis_VERSION~debN_ARCH.deb, N the Debian
 # release it is built on (tools/build-package.sh)
 package:
 	@tools/install-deps.sh build package
-	@WERROR=$(WERROR) JOBS=$(JOBS) tools/build-package.sh
+	@tools/build-package.sh
 	@tests/package_test.sh build-package >/dev/null
 
 # The source release of the last commit: build-dist/ruvalis-VERSION.tar.gz
-dist:
-	@tools/make-dist.sh build-dist
+dist: deps
+	@$(call configure,default)
+	@cmake --build --preset default --target dist
 
 # Two builds of the package, from two clones, must be the same bytes.
 package-reproducible:
@@ -85,22 +86,18 @@ install: build
 # index runs it.
 test-full-index:
 	@tools/install-deps.sh build test
-	@$(call configure,full-index)
-	@$(call compile,full-index)
-	@ctest --preset full-index -j $(JOBS)
+	@$(call workflow,full-index,full-index)
 
 # Benchmarks, optimised, over the made-up full-size index.
 bench:
 	@tools/install-deps.sh build test bench
-	@cmake --preset bench >/dev/null
-	@$(call compile,bench)
+	@$(call workflow,bench,bench)
 	@$(WITH_DISPLAY) bench/run.sh build-bench
 
 # The libFuzzer targets, built with clang and the sanitizers, FUZZ_SECONDS each.
 fuzz:
 	@tools/install-deps.sh build fuzz
-	@cmake --preset fuzz >/dev/null
-	@$(call compile,fuzz)
+	@$(call workflow,fuzz,fuzz)
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Ruvalis for Windows, cross-built with MinGW-w64 against Debian's own
@@ -117,13 +114,14 @@ windows-test: windows
 # Extracts the messages to translate into po/ruvalis.pot.
 pot:
 	@tools/install-deps.sh build
-	@po/extract.sh po/ruvalis.pot
+	@$(call configure,default)
+	@cmake --build --preset default --target pot
 
 # Redraws the pictures in app/art.
 artwork:
 	@tools/install-deps.sh build artwork
 	@$(call configure,default)
-	@$(call compile,default) --target artwork
+	@cmake --build --preset default --target artwork
 
 # Pictures of the window on a desktop, at 100% and 200%: SHOTS=screenshots
 SHOTS ?= screenshots

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs every fuzzer of a fuzz build for a bounded time each:
 #   fuzz/run.sh BUILD-DIRECTORY SECONDS [TARGET...]
+# (every target the build lists in fuzz/fuzzers.txt when none is named)
 # New inputs go to BUILD-DIRECTORY/corpus/TARGET, crashes to
 # BUILD-DIRECTORY/artifacts/TARGET/; the seeds in fuzz/corpus are read only.
 set -uo pipefail
 build=$1 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(compare search fold index_line loose)
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets <"$build/fuzz/fuzzers.txt"
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
 for target in "${targets[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Extracts the messages of the programs into a gettext template:
-#   po/extract.sh OUTPUT.pot (run from anywhere).
+#   po/extract.sh OUTPUT.pot VERSION (run from anywhere; the build's target
+#   pot runs it with the project's version).
 # Every C and C++ source in the programs' folders is read, so a new file or
 # a new program folder needs no list kept by hand; the folders that hold no
 # program's messages (tests, benchmarks, fuzzers, build-time tools,
@@ -8,9 +9,9 @@
 #   _ and N_ mark messages in every program; wxTRANSLATE, wxPLURAL and
 #   wxGETTEXT_IN_CONTEXT are the toolkit's own markers.
 set -euo pipefail
-output=$(realpath -m "$1")
+[ $# -eq 2 ] || { echo "usage: extract.sh OUTPUT.pot VERSION" >&2; exit 2; }
+output=$(realpath -m "$1") version=$2
 cd "$(dirname "$0")/.."
-version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 
 sources=()
 for folder in */; do

@@ -3,11 +3,11 @@
 # sources mark (the extraction is run again and compared, and it read every
 # source that marks one), and each language's catalogue translates every
 # one of them, none fuzzy.
-#   catalogue_test.sh SOURCE-DIRECTORY
+#   catalogue_test.sh SOURCE-DIRECTORY VERSION
 set -u
 # msgfmt's statistics are read in English, whatever the caller's locale.
 export LC_ALL=C.UTF-8 LANGUAGE=
-source=$1
+source=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -17,7 +17,7 @@ messages() {
     msgcat --no-location --no-wrap --sort-output "$1" | sed '1,/^$/d'
 }
 
-"$source/po/extract.sh" "$work/fresh.pot" || fail "the extraction failed"
+"$source/po/extract.sh" "$work/fresh.pot" "$version" || fail "the extraction failed"
 # Every source outside the tests, benchmarks, fuzzers and tools that marks
 # a message was read: a folder the extraction left out fails here.
 while IFS= read -r -d '' file; do

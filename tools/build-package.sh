@@ -4,7 +4,8 @@
 #   tools/build-package.sh        (the preset "package", in build-package)
 # - the compiler and linker flags of dpkg-buildflags with every hardening
 #   feature (PIE, full RELRO with BIND_NOW, stack protector,
-#   _FORTIFY_SOURCE), and CMake's build type None, as debhelper does;
+#   _FORTIFY_SOURCE), and CMake's build type None, as debhelper does (the
+#   preset's RUVALIS_BUILD_FLAGS=distribution: cmake/build-flags.cmake);
 # - the source and build folders mapped to "." and "build" in the binaries
 #   (-ffile-prefix-map), so that no build path is written into them;
 # - SOURCE_DATE_EPOCH, the time of the last commit (or, in a source release
@@ -24,18 +25,8 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-# dpkg-buildflags' own -ffile-prefix-map names the current folder in a flag
-# string, which CMake splits at spaces: the build maps its folders itself
-# (RUVALIS_MAP_BUILD_PATHS), whatever their names.
-flag() {
-    DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath,-fixdebugpath" dpkg-buildflags --get "$1"
-}
-# CMake reads no CPPFLAGS: the preprocessor's flags go with the compilers'.
-export CFLAGS="$(flag CFLAGS) $(flag CPPFLAGS)"
-export CXXFLAGS="$(flag CXXFLAGS) $(flag CPPFLAGS)"
-export LDFLAGS="$(flag LDFLAGS)"
-
-cmake --preset package -DRUVALIS_WERROR="${WERROR:-OFF}" >/dev/null
-cmake --build --preset package -j "${JOBS:-$(nproc)}"
+# Warnings as errors when RUVALIS_WERROR says so (make package WERROR=ON).
+output=$(cmake --preset package 2>&1) || { printf '%s\n' "$output" >&2; exit 1; }
+cmake --build --preset package
 (cd build-package && cpack -B . >/dev/null)
 ls -1 "$source_dir"/build-package/ruvalis_*.deb

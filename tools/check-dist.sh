@@ -8,7 +8,8 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-tarball=$("$source_dir/tools/make-dist.sh" "$work")
+make -C "$source_dir" dist >&2
+tarball=$(ls -t "$source_dir"/build-dist/ruvalis-*.tar.gz | head -n 1)
 tar -xzf "$tarball" -C "$work"
 tree=$work/$(basename "$tarball" .tar.gz)
 if [ -e "$tree/.git" ] || tar -tzf "$tarball" | grep -Eq '(^|/)\.git(/|ignore|attributes|modules)?$'; then

@@ -3,12 +3,14 @@
 # and test and nothing of git: OUTPUT-DIRECTORY/ruvalis-VERSION.tar.gz, its
 # files under ruvalis-VERSION/, dated the commit's time, so that the same
 # commit always gives the same bytes.
-#   tools/make-dist.sh [OUTPUT-DIRECTORY]      (build-dist by default)
+#   tools/make-dist.sh OUTPUT-DIRECTORY VERSION
+# (make dist: the build's target dist, with the project's version, into
+# build-dist)
 set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: make-dist.sh OUTPUT-DIRECTORY VERSION" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-output=$(mkdir -p "${1:-build-dist}" && cd "${1:-build-dist}" && pwd)
+output=$(mkdir -p "$1" && cd "$1" && pwd) version=$2
 cd "$source_dir"
-version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     echo "make-dist: uncommitted changes are left out; the release is of $(git rev-parse --short HEAD)" >&2
 fi

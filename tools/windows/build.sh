@@ -20,8 +20,7 @@ prefix=$("$source_dir/tools/windows/build-wxwidgets.sh" | tail -n 1)
 
 # The presets windows-host and windows (CMakePresets.json), in BUILD-DIRECTORY.
 cmake -S "$source_dir" --preset windows-host -B "$build/host" >/dev/null
-cmake --build "$build/host" -j "$jobs" \
-    --target generate-index png-to-array png-to-xpm png-to-ico lookup_tests wm-ask
+cmake --build "$build/host" -j "$jobs" --target host-tools
 
 # shellcheck disable=SC2086
 RUVALIS_WX_PREFIX=$prefix cmake -S "$source_dir" --preset windows -B "$build/cross" \
