@@ -77,7 +77,9 @@ for query, matches in zip(QUERIES, answer["matches"]):
           f"{query!r}: KRunner lists {matches}, the provider answers {expected}")
 
 # The last query's first match, run: the window opens.
-check(wait_for(ruvalis_windows, 30), "no window titled Ruvalis appeared after the match was run")
+# (krunner-query ends by itself only when it had nothing to run.)
+wait_for(lambda: ruvalis_windows() or client.poll() is not None, 30)
+check(ruvalis_windows(), "no window titled Ruvalis appeared after the match was run")
 for window in ruvalis_windows():
     pid, program = program_of(window)
     check(program == os.path.realpath(f"{prefix}/bin/ruvalis"),
