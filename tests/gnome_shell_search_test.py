@@ -1,7 +1,8 @@
 """Starts GNOME Shell headless, types texts into the overview's search entry
 through org.gnome.Shell.Eval (allowed with --unsafe-mode), and reads back the
 labels the shell shows under Ruvalis: its first results, name over
-description, as the provider itself answers them.
+description, as the provider itself answers them. The scripts reach the
+shell's modules in the way of the shell's version (see script_start).
 
     gnome_shell_search_test.py SHELL-LOG
 
@@ -9,6 +10,7 @@ Run it with Debian's own Python, which has gi, inside the session bus of a
 prefix where Ruvalis and its search provider are installed."""
 import json
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -18,12 +20,17 @@ from gi.repository import Gio, GLib
 
 PROVIDER = ("invalid.ruvalis.Ruvalis.SearchProvider", "/invalid/ruvalis/Ruvalis/SearchProvider",
             "org.gnome.Shell.SearchProvider2")
+# Each script reaches the shell's own modules as `main`. Since GNOME Shell 45
+# the shell is made of ES modules, and Eval runs a script in the module that
+# serves it, which has imported the shell's main module as Main; before, a
+# script reached the modules through imports.ui. Either way, the toolkit's
+# classes come from imports.gi.
+ES_MODULES_SINCE = 45
 # What the overview shows under the provider's name, read from its actors.
 LABELS = """
-const St = imports.gi.St;
 const labels = actor => [].concat(actor instanceof St.Label ? [actor.text] : [],
                                   ...actor.get_children().map(labels));
-const view = imports.ui.main.overview._overview._controls._searchController._searchResults;
+const view = main.overview._overview._controls._searchController._searchResults;
 const provider = view._providers.find(p => p.id === 'invalid.ruvalis.Ruvalis.desktop');
 provider ? [provider.display.visible, labels(provider.display)] : [false, []];
 """
@@ -37,10 +44,26 @@ def call(destination, path, interface, method, signature, arguments, reply, time
                          Gio.DBusCallFlags.NONE, timeout, None).unpack()
 
 
+def shell_version():
+    """The installed shell's version, as it reports it: (major, "major.minor")."""
+    text = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True,
+                          check=True).stdout
+    version = re.search(r"(\d+)\.\S+", text)
+    if not version:
+        sys.exit(f"FAIL: no version in gnome-shell --version: {text!r}")
+    return int(version.group(1)), version.group(0)
+
+
+def script_start(major):
+    """What every script starts with, for a shell of that major version."""
+    main = "Main" if major >= ES_MODULES_SINCE else "imports.ui.main"
+    return f"const main = {main}; const St = imports.gi.St;\n"
+
+
 def evaluate(script):
     """The script's value, which the shell sends as JSON."""
     success, result = call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval", "(s)",
-                           (script,), "(bs)", 5000)
+                           (start + script,), "(bs)", 5000)
     if not success:
         raise RuntimeError(f"Eval failed: {result}")
     return json.loads(result) if result else None
@@ -73,7 +96,6 @@ def wait_for_overview(shell, seconds):
     typed while the overview is still coming is not searched. Answers why
     not, when it does not."""
     ready = """
-        const main = imports.ui.main;
         if (!main.layoutManager._startingUp && !main.overview.visible)
             main.overview.show();
         !main.layoutManager._startingUp && main.overview.visible &&
@@ -111,9 +133,9 @@ def shown(text, tries=2, seconds=10):
     heavy load, a headless shell now and then leaves a search unshown)."""
     labels = []
     for _ in range(tries):
-        evaluate("imports.ui.main.overview.searchEntry.set_text(''); null")
+        evaluate("main.overview.searchEntry.set_text(''); null")
         time.sleep(0.5)
-        evaluate(f"imports.ui.main.overview.searchEntry.set_text({json.dumps(text)}); null")
+        evaluate(f"main.overview.searchEntry.set_text({json.dumps(text)}); null")
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             time.sleep(0.3)
@@ -122,6 +144,16 @@ def shown(text, tries=2, seconds=10):
             if visible and rows and rows == provider_answer(text, len(rows) // 2):
                 return labels
     return labels
+
+
+def skip_welcome(version):
+    """The shell's welcome tour recorded as shown for this version: at a
+    user's first start it opens over the overview. Run as root, as here, the
+    shell warns of a privileged session instead and opens none; recorded all
+    the same, so that the start does not rest on who runs the test."""
+    settings = Gio.Settings.new("org.gnome.shell")
+    settings.set_string("welcome-dialog-last-shown-version", version)
+    Gio.Settings.sync()
 
 
 def start_shell(log):
@@ -144,6 +176,10 @@ def stop_shell(shell, hung=False):
     shell.wait()
 
 
+major, version = shell_version()
+start = script_start(major)
+print(f"GNOME Shell {version}", flush=True)
+skip_welcome(version)
 # A shell that hangs in its start (see forked_copy_stuck), or stalls under a
 # heavy load, is started again, up to three times in all.
 log = open(sys.argv[1], "w")

@@ -18,6 +18,9 @@ import time
 
 from gi.repository import Gio, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from client_helpers import check, failures, wait_for  # noqa: E402
+
 BUS_NAME = "invalid.ruvalis.Ruvalis.SearchProvider"
 SHELL = ("/invalid/ruvalis/Ruvalis/SearchProvider", "org.gnome.Shell.SearchProvider2")
 RUNNER = ("/runner", "org.kde.krunner1")
@@ -27,13 +30,6 @@ DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
 
 provider_program, lookup_program, locales = sys.argv[1:4]
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f"FAIL: {message}", file=sys.stderr)
 
 
 def call(where, method, signature=None, arguments=(), reply="()"):
@@ -49,15 +45,6 @@ def has_owner():
                          "NameHasOwner", GLib.Variant("(s)", (BUS_NAME,)),
                          GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 5000,
                          None).unpack()[0]
-
-
-def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
 
 
 def start_provider(environment):

@@ -14,7 +14,7 @@ declare -A groups=(
             dbus-daemon at-spi2-core python3-pyatspi orca locales wx3.2-i18n
             desktop-file-utils appstream man-db dpkg-dev lintian
             libglib2.0-bin python3-gi gnome-shell util-linux
-            sway wtype grim"
+            sway wtype grim @krunner-library@"
     [bench]="libbenchmark-dev hyperfine valgrind xvfb openbox x11-utils"
     [fuzz]="clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian"
@@ -27,11 +27,39 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     exit 1
 fi
 
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# KRunner's library, for the test that loads the runner as Plasma does: KDE
+# Frameworks 6's where the release has it, else 5's; the one installed, or
+# the one apt knows, with fresh lists if it knows neither.
+krunner_library() {
+    local name lists
+    for name in libkf6runner-dev libkf5runner-dev; do
+        if installed "$name"; then
+            echo "$name"
+            return
+        fi
+    done
+    for lists in old fresh; do
+        [ "$lists" = old ] || "${sudo[@]}" apt-get update -qq >&2
+        for name in libkf6runner-dev libkf5runner-dev; do
+            if apt-cache show "$name" >/dev/null 2>&1; then
+                echo "$name"
+                return
+            fi
+        done
+    done
+    echo libkf6runner-dev  # apt then says it has neither
+}
+
 missing=()
 for group in "$@"; do
     [ -n "${groups[$group]+set}" ] || { echo "install-deps: no group '$group'" >&2; exit 2; }
     for package in ${groups[$group]}; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        [ "$package" != @krunner-library@ ] || package=$(krunner_library)
+        if ! installed "$package"; then
             missing+=("$package")
         fi
     done
@@ -39,8 +67,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "install-deps: for $*, installing these Debian packages and what they depend on:"
 echo "install-deps:   ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
