@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -109,6 +110,36 @@ void FitColumnLabels(wxGrid* grid) {
     }
     font.SetFractionalPointSize(size);
     grid->SetLabelFont(font);
+}
+
+// One field of each row of a table, up to its all-null row.
+template <std::size_t Fields>
+std::vector<wxString> TableColumn(const char* const (*table)[Fields], int field) {
+    std::vector<wxString> texts;
+    for (auto row = table; (*row)[field] != nullptr; ++row) {
+        texts.push_back(wxString::FromAscii((*row)[field]));
+    }
+    return texts;
+}
+
+// Each letter of a text on its own.
+std::vector<wxString> Letters(const char* text) {
+    std::vector<wxString> letters;
+    for (const char* letter = text; *letter != '\0'; ++letter) {
+        letters.push_back(wxString(*letter));
+    }
+    return letters;
+}
+
+// A list holds an empty item first, for any value, the one it shows at
+// first; then its items.
+void FillList(wxComboBox* list, const std::vector<wxString>& items) {
+    list->Clear();
+    list->SetValue(wxEmptyString);
+    list->Append(wxEmptyString);
+    for (const wxString& item : items) {
+        list->Append(item);
+    }
 }
 
 // Each caption names the field under it, for screen readers. The toolkit
@@ -257,13 +288,8 @@ RuvalisFrame::RuvalisFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     LoadStreetTypes();
     LoadCommunities();
 
-    // An empty item, then N, S, E and O: west is "O" (ouest), as the index writes it.
-    m_dirEntry->Clear();
-    m_dirEntry->SetValue(wxEmptyString);
-    m_dirEntry->Append(wxEmptyString);
-    for (const char* letter = ruvalis::direction_letters; *letter != '\0'; ++letter) {
-        m_dirEntry->Append(wxString(*letter));
-    }
+    // N, S, E and O: west is "O" (ouest), as the index writes it.
+    FillList(m_dirEntry, Letters(ruvalis::direction_letters));
 
     PrepareResultGrid();
     m_resultGrid->RegisterDataType(wxGRID_VALUE_STRING, new CellRenderer,
@@ -297,21 +323,11 @@ void RuvalisFrame::PrepareResultGrid() {
 }
 
 void RuvalisFrame::LoadStreetTypes() {
-    m_typeEntry->Clear();
-    m_typeEntry->SetValue(wxEmptyString);
-    m_typeEntry->Append(wxEmptyString);
-    for (auto group = street_types; (*group)[STREET_TYPE_CANONICAL] != nullptr; ++group) {
-        m_typeEntry->Append(wxString::FromAscii((*group)[STREET_TYPE_CANONICAL]));
-    }
+    FillList(m_typeEntry, TableColumn(street_types, STREET_TYPE_CANONICAL));
 }
 
 void RuvalisFrame::LoadCommunities() {
-    m_communityEntry->Clear();
-    m_communityEntry->SetValue(wxEmptyString);
-    m_communityEntry->Append(wxEmptyString);
-    for (auto entry = communities; (*entry)[COMMUNITY_NAME] != nullptr; ++entry) {
-        m_communityEntry->Append(wxString::FromAscii((*entry)[COMMUNITY_NAME]));
-    }
+    FillList(m_communityEntry, TableColumn(communities, COMMUNITY_NAME));
 }
 
 void RuvalisFrame::ClearResults() {

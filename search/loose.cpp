@@ -173,6 +173,16 @@ bool LooseSearch::slip_match(const TypedWord& typed, std::size_t index) const {
                typed.slip_family_words.end();
 }
 
+LooseSearch::WordSet LooseSearch::words_matching(const TypedWord& typed, WordMatch match) const {
+    WordSet words = 0;
+    for (std::size_t w = 0; w < m_words.size(); ++w) {
+        if ((this->*match)(typed, w)) {
+            words |= WordSet{1} << w;
+        }
+    }
+    return words;
+}
+
 bool LooseSearch::type_admits() const {
     for (std::size_t i = 1; i < m_words.size(); ++i) {
         if (std::find(m_type_words.begin(), m_type_words.end(), name_word(i)) !=
@@ -254,42 +264,30 @@ LooseGroup LooseSearch::group_of(const StreetRecord& record) {
     if (m_criteria.type_index >= 0 && !type_admits()) {
         return LooseGroup::NONE;
     }
-    bool plain = true;
+    return group_by_words();
+}
+
+LooseGroup LooseSearch::group_by_words() {
+    bool slipped = false;
     for (std::size_t t = 0; t < m_typed.size(); ++t) {
-        m_candidates[t] = 0;
-        for (std::size_t w = 0; w < m_words.size(); ++w) {
-            if (plain_match(m_typed[t], w)) {
-                m_candidates[t] |= WordSet{1} << w;
-            }
-        }
-        if (m_candidates[t] == 0) {
-            if (m_typed[t].text.size() < 4) {
-                return LooseGroup::NONE;
-            }
-            plain = false;
-        }
-    }
-    if (plain) {
-        if (in_name_order()) {
-            return LooseGroup::IN_ORDER;
-        }
-        return assignable() ? LooseGroup::ANY_ORDER : LooseGroup::NONE;
-    }
-    // Only a word that matches no word of the name may match with a slip.
-    for (std::size_t t = 0; t < m_typed.size(); ++t) {
-        if (m_candidates[t] != 0) {
-            continue;
-        }
-        for (std::size_t w = 0; w < m_words.size(); ++w) {
-            if (slip_match(m_typed[t], w)) {
-                m_candidates[t] |= WordSet{1} << w;
-            }
+        m_candidates[t] = words_matching(m_typed[t], &LooseSearch::plain_match);
+        // Only a word of four characters or more that matches no word of the
+        // name may match with a slip.
+        if (m_candidates[t] == 0 && m_typed[t].text.size() >= 4) {
+            m_candidates[t] = words_matching(m_typed[t], &LooseSearch::slip_match);
+            slipped = true;
         }
         if (m_candidates[t] == 0) {
             return LooseGroup::NONE;
         }
     }
-    return assignable() ? LooseGroup::WITH_SLIP : LooseGroup::NONE;
+    if (slipped) {
+        return assignable() ? LooseGroup::WITH_SLIP : LooseGroup::NONE;
+    }
+    if (in_name_order()) {
+        return LooseGroup::IN_ORDER;
+    }
+    return assignable() ? LooseGroup::ANY_ORDER : LooseGroup::NONE;
 }
 
 }  // namespace ruvalis

@@ -62,7 +62,13 @@ private:
     std::string_view name_word(std::size_t index) const;
     bool plain_match(const TypedWord& typed, std::size_t index) const;
     bool slip_match(const TypedWord& typed, std::size_t index) const;
+    // The name's words that the typed word matches by `match`.
+    using WordMatch = bool (LooseSearch::*)(const TypedWord&, std::size_t) const;
+    WordSet words_matching(const TypedWord& typed, WordMatch match) const;
     bool type_admits() const;
+    // The group of the current name by how its words match the typed
+    // words, once the exact rule and the filters have had their say.
+    LooseGroup group_by_words();
     bool in_name_order() const;
     bool assignable();
     bool place(std::size_t typed, WordSet& tried);

@@ -10,6 +10,7 @@ while the window changes under them, over AT-SPI.
         over and over until the application has left the bus.
 
 Run with Debian's own Python, in the D-Bus session of the program."""
+import os
 import subprocess
 import sys
 import time
@@ -79,12 +80,61 @@ def table_while_closing(application_name, table_name, ready_file):
     sys.exit("FAIL: the application stayed on the bus")
 
 
+# The grid takes the pointer for one on the edge between two rows when it is
+# less than this from where one row ends and the next starts.
+EDGE_ZONE = 2
+
+
+def row_tops(cells):
+    """Where each of the table's first twenty rows starts on the screen, as
+    its first cell reports it: twice the rows the grid shows, more than one
+    turn of the wheel scrolls past."""
+    return [cells.getAccessibleAt(row, 0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+            for row in range(min(cells.nRows, 20))]
+
+
+def on_an_edge(y, tops):
+    return any(abs(y - top) < EDGE_ZONE for top in tops[1:])
+
+
+def has_cursor(cell):
+    return cell.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def click_after_scroll(application_name, table_name, errors_file):
+    _, table = results_table(application_name, table_name)
+    cells = table.queryTable()
+    tops = row_tops(cells)
+    first = cells.getAccessibleAt(0, 0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, edge = first.x + first.width // 2, tops[1]
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(edge)], check=True)
+    subprocess.run(["xdotool", "click", "5"], check=True)
+    if not within(10, lambda: row_tops(cells) != tops):
+        sys.exit("FAIL: the wheel did not scroll the results")
+    scrolled = row_tops(cells)
+    if on_an_edge(edge, scrolled):
+        sys.exit(f"FAIL: the wheel brought another edge under the pointer at {edge} "
+                 f"(rows now start at {scrolled}): the click would test nothing")
+    row = max(r for r, top in enumerate(scrolled) if top <= edge)
+    clicked = cells.getAccessibleAt(row, 0)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+    within(10, lambda: has_cursor(clicked) or os.path.getsize(errors_file) > 0)
+    with open(errors_file) as errors:
+        written = errors.read()
+    if written:
+        sys.exit(f"FAIL: the click wrote to standard error: {written[:600]}")
+    if not has_cursor(clicked):
+        sys.exit(f"FAIL: row {row} under the click did not take the grid's cursor")
+
+
 def main():
     command, arguments = sys.argv[1], sys.argv[2:]
     if command == "cell-across-search":
         cell_across_search(*arguments)
     elif command == "table-while-closing":
         table_while_closing(*arguments)
+    elif command == "click-after-scroll":
+        click_after_scroll(*arguments)
     else:
         sys.exit(f"no command {command!r}")
 
