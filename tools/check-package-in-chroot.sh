@@ -71,7 +71,9 @@ echo "$answer"
 [ -n "$answer" ] || fail "ruvalis-lookup atlas found nothing"
 
 echo "== the window, from the installed path"
-in_try xvfb-run -a sh -c 'command -v ruvalis; ruvalis & program=$!
+window=$(in_try xvfb-run -a sh -c 'command -v ruvalis; ruvalis & program=$!
     timeout 30 xdotool search --sync --onlyvisible --name "^Ruvalis\$" getwindowgeometry
-    kill $program' | tee /dev/stderr | grep -q Geometry || fail "no window"
+    kill $program')
+echo "$window"
+echo "$window" | grep -q Geometry || fail "no window"
 echo "PASS: $(basename "$package") on Debian $number"
