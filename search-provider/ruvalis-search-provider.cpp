@@ -354,6 +354,10 @@ int main(int, char** argv) {
                                    "flags", G_APPLICATION_IS_SERVICE, nullptr));
     g_application_set_inactivity_timeout(application,
                                          idle_milliseconds(idle_seconds_from_environment()));
+    // The bus goes away at the end of the session, which needs no word: the
+    // service ends with it, with status 0, rather than by GLib's SIGTERM.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    g_signal_connect_swapped(bus, "closed", G_CALLBACK(g_application_quit), application);
     const int status = g_application_register(application, nullptr, nullptr)
                            ? serve(application, argv[0])
                            : cannot_serve();
