@@ -276,21 +276,34 @@ gboolean register_on_bus(GApplication* application, GDBusConnection* connection,
              ->dbus_register(application, connection, object_path, error)) {
         return FALSE;
     }
+    // The caller may not want the error (GError** may be null); the user
+    // hears why all the same.
+    GError* failure = nullptr;
     if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(self->shell), connection,
-                                          shell_path, error) ||
+                                          shell_path, &failure) ||
         !g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(self->runner), connection,
-                                          runner_path, error)) {
-        std::fprintf(stderr, "ruvalis-search-provider: %s\n", (*error)->message);
+                                          runner_path, &failure)) {
+        std::fprintf(stderr, "ruvalis-search-provider: %s\n", failure->message);
+        g_propagate_error(error, failure);
         return FALSE;
     }
     return TRUE;
 }
 
+// GLib unregisters after a registration that failed half-way as well, when
+// not every object went on the bus.
+void take_off_bus(gpointer skeleton, GDBusConnection* connection) {
+    GDBusInterfaceSkeleton* const interface = G_DBUS_INTERFACE_SKELETON(skeleton);
+    if (g_dbus_interface_skeleton_has_connection(interface, connection)) {
+        g_dbus_interface_skeleton_unexport_from_connection(interface, connection);
+    }
+}
+
 void unregister_from_bus(GApplication* application, GDBusConnection* connection,
                          const gchar* object_path) {
     RuvalisSearchProvider* const self = RUVALIS_SEARCH_PROVIDER(application);
-    g_dbus_interface_skeleton_unexport(G_DBUS_INTERFACE_SKELETON(self->shell));
-    g_dbus_interface_skeleton_unexport(G_DBUS_INTERFACE_SKELETON(self->runner));
+    take_off_bus(self->shell, connection);
+    take_off_bus(self->runner, connection);
     G_APPLICATION_CLASS(ruvalis_search_provider_parent_class)
         ->dbus_unregister(application, connection, object_path);
 }
