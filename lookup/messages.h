@@ -6,15 +6,10 @@
 // them, and its lines never change with the locale.
 #pragma once
 
-#include <string>
-
 namespace lookup {
 
 // The message in the user's language, or as written.
 const char* Translated(const char* message) __attribute__((format_arg(1)));
-
-// printf into a string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace lookup
 

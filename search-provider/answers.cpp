@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdarg>
 #include <utility>
 
+#include "formatted.h"
 #include "gazetteer.h"
 #include "tables.h"
 
@@ -27,18 +27,6 @@ std::size_t count_letters_and_digits(std::string_view text, std::size_t enough) 
         }
     }
     return count;
-}
-
-std::string printed(const char* format, ...) G_GNUC_PRINTF(1, 2);
-
-std::string printed(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    char* const text = g_strdup_vprintf(format, arguments);
-    va_end(arguments);
-    std::string result(text);
-    g_free(text);
-    return result;
 }
 
 const char* grid_of(const StreetRecord& record) {
@@ -128,10 +116,10 @@ std::string description(const StreetRecord& record) {
     if (const char* const grid = grid_of(record)) {
         // TRANSLATORS: a street found from the desktop's search box: its
         // page, grid reference and community.
-        return printed(_("page %s · %s · %s"), page, grid, community);
+        return ruvalis::formatted(_("page %s · %s · %s"), page, grid, community);
     }
     // TRANSLATORS: a street without a grid reference: its page and community.
-    return printed(_("page %s · %s"), page, community);
+    return ruvalis::formatted(_("page %s · %s"), page, community);
 }
 
 std::string match_text(const StreetRecord& record) {
@@ -141,10 +129,10 @@ std::string match_text(const StreetRecord& record) {
     if (const char* const grid = grid_of(record)) {
         // TRANSLATORS: a street found from KDE's KRunner: its name, page,
         // grid reference and community.
-        return printed(_("%s — page %s, %s, %s"), name, page, grid, community);
+        return ruvalis::formatted(_("%s — page %s, %s, %s"), name, page, grid, community);
     }
     // TRANSLATORS: a street without a grid reference: its name, page and community.
-    return printed(_("%s — page %s, %s"), name, page, community);
+    return ruvalis::formatted(_("%s — page %s, %s"), name, page, community);
 }
 
 double relevance(ruvalis::LooseGroup group, std::size_t rank) {

@@ -4,17 +4,23 @@
 // KRunner through org.kde.krunner1. The session bus starts it on the first
 // question (D-Bus activation); it leaves the bus after 30 s without one,
 // or RUVALIS_SEARCH_PROVIDER_IDLE_SECONDS when that names a whole number.
+//
+// It is a GApplication service, as GNOME's own providers are: each answer
+// holds the application, and GLib ends it once nothing has held it for the
+// inactivity timeout.
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
-#include <glib/gi18n-lib.h>
+#include <glib-object.h>
+#include <glib.h>
 
-#include <clocale>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "answers.h"
+#include "catalogue.h"
 #include "gazetteer.h"
 #include "search-provider-dbus.h"
 
@@ -31,40 +37,39 @@ const guint default_idle_seconds = 30;
 const int exact_match = 100;
 const int possible_match = 30;
 
-struct Service {
-    GMainLoop* loop = nullptr;
-    guint idle_seconds = default_idle_seconds;
-    guint idle_source = 0;
-    std::size_t record_count = 0;
-    RuvalisGnomeShellSearchProvider2* shell = nullptr;
-    RuvalisKdeKrunner1* runner = nullptr;
-    bool named = false;  // owned the bus name once
-    int status = EXIT_SUCCESS;
+}  // namespace
+
+// The application: both interfaces' objects, which it puts on the bus as it
+// registers, and the size of the index, which the ids are checked against.
+struct _RuvalisSearchProvider {
+    GApplication parent;
+    RuvalisGnomeShellSearchProvider2* shell;
+    RuvalisKdeKrunner1* runner;
+    std::size_t record_count;
 };
 
-gboolean on_idle(gpointer data) {
-    Service* const service = static_cast<Service*>(data);
-    service->idle_source = 0;
-    g_main_loop_quit(service->loop);
-    return G_SOURCE_REMOVE;
-}
+G_DECLARE_FINAL_TYPE(RuvalisSearchProvider, ruvalis_search_provider, RUVALIS, SEARCH_PROVIDER,
+                     GApplication)
+G_DEFINE_TYPE(RuvalisSearchProvider, ruvalis_search_provider, G_TYPE_APPLICATION)
 
-gboolean start_idle_time(gpointer data) {
-    Service* const service = static_cast<Service*>(data);
-    service->idle_source = g_timeout_add_seconds(service->idle_seconds, on_idle, service);
-    return G_SOURCE_REMOVE;
-}
+namespace {
 
-// Every call starts the idle time again, once it has been answered: timed
-// from the call's start, a search longer than the idle time (a long text
-// under the sanitizers) ended the service the moment it had answered, and
-// the caller's next call found no one there.
-void restart_idle_time(Service* service) {
-    if (service->idle_source != 0) {
-        g_source_remove(service->idle_source);
+// Holds the application while a call is answered. The inactivity timeout
+// starts when the last hold is released, after the reply has gone: a search
+// longer than the idle time cannot end the service as it answers, and the
+// caller's next call finds it there.
+class Answering {
+public:
+    explicit Answering(gpointer provider) : application_(G_APPLICATION(provider)) {
+        g_application_hold(application_);
     }
-    service->idle_source = g_idle_add(start_idle_time, service);
-}
+    ~Answering() { g_application_release(application_); }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    GApplication* application_;
+};
 
 guint idle_seconds_from_environment() {
     const char* const text = g_getenv("RUVALIS_SEARCH_PROVIDER_IDLE_SECONDS");
@@ -73,6 +78,13 @@ guint idle_seconds_from_environment() {
         return default_idle_seconds;
     }
     return static_cast<guint>(seconds);
+}
+
+// GLib counts the inactivity timeout in milliseconds: a longer idle time
+// than it can count (some 49 days) is as long as it can count.
+guint idle_milliseconds(guint seconds) {
+    const guint most = G_MAXUINT / 1000;
+    return (seconds < most ? seconds : most) * 1000;
 }
 
 // The terms joined by single spaces, as the loose search takes its text.
@@ -123,7 +135,7 @@ bool start_window(GDBusMethodInvocation* invocation) {
 gboolean on_get_initial_result_set(RuvalisGnomeShellSearchProvider2* shell,
                                    GDBusMethodInvocation* invocation, const gchar* const* terms,
                                    gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
+    const Answering answering(data);
     std::vector<std::string> ids;
     const auto found = provider::find(text_of(terms), streets);
     ruvalis_gnome_shell_search_provider2_complete_get_initial_result_set(
@@ -136,11 +148,11 @@ gboolean on_get_subsearch_result_set(RuvalisGnomeShellSearchProvider2* shell,
                                      GDBusMethodInvocation* invocation,
                                      const gchar* const* previous, const gchar* const* terms,
                                      gpointer data) {
-    Service* const service = static_cast<Service*>(data);
-    restart_idle_time(service);
+    const Answering answering(data);
+    const RuvalisSearchProvider* const self = static_cast<RuvalisSearchProvider*>(data);
     std::vector<std::size_t> earlier;
     for (const gchar* const* id = previous; *id != nullptr; ++id) {
-        if (const auto position = provider::position_of(*id, service->record_count)) {
+        if (const auto position = provider::position_of(*id, self->record_count)) {
             earlier.push_back(*position);
         }
     }
@@ -154,12 +166,12 @@ gboolean on_get_subsearch_result_set(RuvalisGnomeShellSearchProvider2* shell,
 gboolean on_get_result_metas(RuvalisGnomeShellSearchProvider2* shell,
                              GDBusMethodInvocation* invocation, const gchar* const* ids,
                              gpointer data) {
-    Service* const service = static_cast<Service*>(data);
-    restart_idle_time(service);
+    const Answering answering(data);
+    const RuvalisSearchProvider* const self = static_cast<RuvalisSearchProvider*>(data);
     GVariantBuilder metas;
     g_variant_builder_init(&metas, G_VARIANT_TYPE("aa{sv}"));
     for (const gchar* const* id = ids; *id != nullptr; ++id) {
-        const auto position = provider::position_of(*id, service->record_count);
+        const auto position = provider::position_of(*id, self->record_count);
         if (!position) {
             continue;  // not one of ours: left out
         }
@@ -180,7 +192,7 @@ gboolean on_get_result_metas(RuvalisGnomeShellSearchProvider2* shell,
 gboolean on_activate_result(RuvalisGnomeShellSearchProvider2* shell,
                             GDBusMethodInvocation* invocation, const gchar*, const gchar* const*,
                             guint, gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
+    const Answering answering(data);
     if (start_window(invocation)) {
         ruvalis_gnome_shell_search_provider2_complete_activate_result(shell, invocation);
     }
@@ -190,7 +202,7 @@ gboolean on_activate_result(RuvalisGnomeShellSearchProvider2* shell,
 gboolean on_launch_search(RuvalisGnomeShellSearchProvider2* shell,
                           GDBusMethodInvocation* invocation, const gchar* const*, guint,
                           gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
+    const Answering answering(data);
     if (start_window(invocation)) {
         ruvalis_gnome_shell_search_provider2_complete_launch_search(shell, invocation);
     }
@@ -198,7 +210,7 @@ gboolean on_launch_search(RuvalisGnomeShellSearchProvider2* shell,
 }
 
 gboolean on_actions(RuvalisKdeKrunner1* runner, GDBusMethodInvocation* invocation, gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
+    const Answering answering(data);
     ruvalis_kde_krunner1_complete_actions(runner, invocation,
                                           g_variant_new_array(G_VARIANT_TYPE("(sss)"), nullptr, 0));
     return TRUE;
@@ -206,7 +218,7 @@ gboolean on_actions(RuvalisKdeKrunner1* runner, GDBusMethodInvocation* invocatio
 
 gboolean on_match(RuvalisKdeKrunner1* runner, GDBusMethodInvocation* invocation, const gchar* query,
                   gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
+    const Answering answering(data);
     GVariantBuilder matches;
     g_variant_builder_init(&matches, G_VARIANT_TYPE("a(sssida{sv})"));
     const auto found = provider::find(query, streets);
@@ -228,102 +240,141 @@ gboolean on_match(RuvalisKdeKrunner1* runner, GDBusMethodInvocation* invocation,
 
 gboolean on_run(RuvalisKdeKrunner1* runner, GDBusMethodInvocation* invocation, const gchar*,
                 const gchar*, gpointer data) {
-    restart_idle_time(static_cast<Service*>(data));
+    const Answering answering(data);
     if (start_window(invocation)) {
         ruvalis_kde_krunner1_complete_run(runner, invocation);
     }
     return TRUE;
 }
 
-void connect_handlers(Service* service) {
-    service->shell = ruvalis_gnome_shell_search_provider2_skeleton_new();
-    service->runner = ruvalis_kde_krunner1_skeleton_new();
+void connect_handlers(RuvalisSearchProvider* self) {
     const struct {
         gpointer object;
         const char* signal;
         GCallback handler;
     } handlers[] = {
-        {service->shell, "handle-get-initial-result-set", G_CALLBACK(on_get_initial_result_set)},
-        {service->shell, "handle-get-subsearch-result-set",
-         G_CALLBACK(on_get_subsearch_result_set)},
-        {service->shell, "handle-get-result-metas", G_CALLBACK(on_get_result_metas)},
-        {service->shell, "handle-activate-result", G_CALLBACK(on_activate_result)},
-        {service->shell, "handle-launch-search", G_CALLBACK(on_launch_search)},
-        {service->runner, "handle-actions", G_CALLBACK(on_actions)},
-        {service->runner, "handle-match", G_CALLBACK(on_match)},
-        {service->runner, "handle-run", G_CALLBACK(on_run)},
+        {self->shell, "handle-get-initial-result-set", G_CALLBACK(on_get_initial_result_set)},
+        {self->shell, "handle-get-subsearch-result-set", G_CALLBACK(on_get_subsearch_result_set)},
+        {self->shell, "handle-get-result-metas", G_CALLBACK(on_get_result_metas)},
+        {self->shell, "handle-activate-result", G_CALLBACK(on_activate_result)},
+        {self->shell, "handle-launch-search", G_CALLBACK(on_launch_search)},
+        {self->runner, "handle-actions", G_CALLBACK(on_actions)},
+        {self->runner, "handle-match", G_CALLBACK(on_match)},
+        {self->runner, "handle-run", G_CALLBACK(on_run)},
     };
     for (const auto& handler : handlers) {
-        g_signal_connect(handler.object, handler.signal, handler.handler, service);
+        g_signal_connect(handler.object, handler.signal, handler.handler, self);
     }
 }
 
-// The objects go on the bus before the name is taken, so that the first
+// The objects go on the bus before GLib takes the name, so that the first
 // call, which D-Bus holds until then, finds them.
-void on_bus_acquired(GDBusConnection* connection, const gchar*, gpointer data) {
-    Service* const service = static_cast<Service*>(data);
-    GError* error = nullptr;
-    if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(service->shell), connection,
-                                          shell_path, &error) ||
-        !g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(service->runner), connection,
-                                          runner_path, &error)) {
-        std::fprintf(stderr, "ruvalis-search-provider: %s\n", error->message);
-        g_error_free(error);
-        service->status = EXIT_FAILURE;
-        g_main_loop_quit(service->loop);
+gboolean register_on_bus(GApplication* application, GDBusConnection* connection,
+                         const gchar* object_path, GError** error) {
+    RuvalisSearchProvider* const self = RUVALIS_SEARCH_PROVIDER(application);
+    if (!G_APPLICATION_CLASS(ruvalis_search_provider_parent_class)
+             ->dbus_register(application, connection, object_path, error)) {
+        return FALSE;
+    }
+    // The caller may not want the error (GError** may be null); the user
+    // hears why all the same.
+    GError* failure = nullptr;
+    if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(self->shell), connection,
+                                          shell_path, &failure) ||
+        !g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(self->runner), connection,
+                                          runner_path, &failure)) {
+        std::fprintf(stderr, "ruvalis-search-provider: %s\n", failure->message);
+        g_propagate_error(error, failure);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// GLib unregisters after a registration that failed half-way as well, when
+// not every object went on the bus.
+void take_off_bus(gpointer skeleton, GDBusConnection* connection) {
+    GDBusInterfaceSkeleton* const interface = G_DBUS_INTERFACE_SKELETON(skeleton);
+    if (g_dbus_interface_skeleton_has_connection(interface, connection)) {
+        g_dbus_interface_skeleton_unexport_from_connection(interface, connection);
     }
 }
 
-void on_name_acquired(GDBusConnection*, const gchar*, gpointer data) {
-    static_cast<Service*>(data)->named = true;
+void unregister_from_bus(GApplication* application, GDBusConnection* connection,
+                         const gchar* object_path) {
+    RuvalisSearchProvider* const self = RUVALIS_SEARCH_PROVIDER(application);
+    take_off_bus(self->shell, connection);
+    take_off_bus(self->runner, connection);
+    G_APPLICATION_CLASS(ruvalis_search_provider_parent_class)
+        ->dbus_unregister(application, connection, object_path);
 }
 
-// No session bus, or another provider has the name; or the bus went away,
-// as it does at the end of a session, which needs no word.
-void on_name_lost(GDBusConnection*, const gchar* name, gpointer data) {
-    Service* const service = static_cast<Service*>(data);
-    if (!service->named) {
-        std::fprintf(stderr, "ruvalis-search-provider: cannot own %s on the session bus\n", name);
-        service->status = EXIT_FAILURE;
-    }
-    g_main_loop_quit(service->loop);
+// GLib gives a service that nothing has held yet 10 s before it ends it;
+// this one waits its idle time for the first question as for every later
+// one, so the idle time starts here as it does after an answer.
+void start_idle_time(GApplication* application) {
+    G_APPLICATION_CLASS(ruvalis_search_provider_parent_class)->startup(application);
+    g_application_hold(application);
+    g_application_release(application);
 }
 
-// The messages in the user's language, from share/locale beside the
-// program's folder, installed or in the build tree.
-void set_up_translations() {
-    std::setlocale(LC_ALL, "");
-    gchar* const program = g_file_read_link("/proc/self/exe", nullptr);
-    if (program != nullptr) {
-        gchar* const folder = g_path_get_dirname(program);
-        gchar* const prefix = g_path_get_dirname(folder);
-        gchar* const locale = g_build_filename(prefix, "share", "locale", nullptr);
-        bindtextdomain(GETTEXT_PACKAGE, locale);
-        g_free(locale);
-        g_free(prefix);
-        g_free(folder);
-        g_free(program);
-    }
-    bind_textdomain_codeset(GETTEXT_PACKAGE, "UTF-8");
+void finalize(GObject* object) {
+    RuvalisSearchProvider* const self = RUVALIS_SEARCH_PROVIDER(object);
+    g_object_unref(self->shell);
+    g_object_unref(self->runner);
+    G_OBJECT_CLASS(ruvalis_search_provider_parent_class)->finalize(object);
+}
+
+// No session bus, or another provider has the name.
+int cannot_serve() {
+    std::fprintf(stderr, "ruvalis-search-provider: cannot own %s on the session bus\n", bus_name);
+    return EXIT_FAILURE;
+}
+
+// The program takes no arguments and reads none: GLib's service mode would
+// refuse any that a caller adds.
+int serve(GApplication* application, char* program) {
+    char* program_only[] = {program, nullptr};
+    return g_application_run(application, 1, program_only);
 }
 
 }  // namespace
 
-int main() {
-    set_up_translations();
-    Service service;
-    service.loop = g_main_loop_new(nullptr, FALSE);
-    service.idle_seconds = idle_seconds_from_environment();
-    service.record_count = provider::record_count(streets);
-    connect_handlers(&service);
-    const guint owner =
-        g_bus_own_name(G_BUS_TYPE_SESSION, bus_name, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                       on_bus_acquired, on_name_acquired, on_name_lost, &service, nullptr);
-    restart_idle_time(&service);
-    g_main_loop_run(service.loop);
-    g_bus_unown_name(owner);
-    g_object_unref(service.shell);
-    g_object_unref(service.runner);
-    g_main_loop_unref(service.loop);
-    return service.status;
+void ruvalis_search_provider_class_init(RuvalisSearchProviderClass* klass) {
+    GApplicationClass* const application = G_APPLICATION_CLASS(klass);
+    application->dbus_register = register_on_bus;
+    application->dbus_unregister = unregister_from_bus;
+    application->startup = start_idle_time;
+    G_OBJECT_CLASS(klass)->finalize = finalize;
+}
+
+void ruvalis_search_provider_init(RuvalisSearchProvider* self) {
+    self->shell = ruvalis_gnome_shell_search_provider2_skeleton_new();
+    self->runner = ruvalis_kde_krunner1_skeleton_new();
+    self->record_count = provider::record_count(streets);
+    connect_handlers(self);
+}
+
+int main(int, char** argv) {
+    ruvalis::set_up_catalogue();
+    // Without a session bus GLib would register the application all the
+    // same, as one that is not unique, and it would serve no one.
+    GDBusConnection* const bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (bus == nullptr) {
+        return cannot_serve();
+    }
+    GApplication* const application =
+        G_APPLICATION(g_object_new(ruvalis_search_provider_get_type(), "application-id", bus_name,
+                                   "flags", G_APPLICATION_IS_SERVICE, nullptr));
+    g_application_set_inactivity_timeout(application,
+                                         idle_milliseconds(idle_seconds_from_environment()));
+    // The bus goes away at the end of the session, which needs no word: the
+    // service ends with it, with status 0, rather than by GLib's SIGTERM.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    g_signal_connect_swapped(bus, "closed", G_CALLBACK(g_application_quit), application);
+    const int status = g_application_register(application, nullptr, nullptr)
+                           ? serve(application, argv[0])
+                           : cannot_serve();
+    g_object_unref(application);
+    g_object_unref(bus);
+    return status;
 }
