@@ -124,7 +124,7 @@ std::string ApplyValue(int code, const std::string& value, Options* options) {
     if (code == 't') {
         const int row = ruvalis::find_street_type_by_word(Folded(value));
         if (row < 0) {
-            return lookup::Format(_("--type: unknown street type '%s'; valid types are %s"),
+            return messages::Format(_("--type: unknown street type '%s'; valid types are %s"),
                                   value.c_str(), StreetTypeWords().c_str());
         }
         options->criteria.type_index = row;
@@ -133,14 +133,14 @@ std::string ApplyValue(int code, const std::string& value, Options* options) {
         const char upper =
             letter.size() == 1 ? static_cast<char>(ruvalis::ascii_upper(letter[0])) : '\0';
         if (!ruvalis::is_direction_letter(upper)) {
-            return lookup::Format(
+            return messages::Format(
                 _("--dir: unknown direction '%s'; valid directions are N, S, E, O"), value.c_str());
         }
         options->criteria.direction = std::string(1, upper);
     } else {
         const int row = ruvalis::find_community(Folded(value));
         if (row < 0) {
-            return lookup::Format(
+            return messages::Format(
                 _("--community: unknown community '%s'; give a full name or a code as listed by "
                   "%s --help"),
                 value.c_str(), program);
@@ -195,19 +195,19 @@ std::string RefusedOption(int code, int known, const std::string& argument) {
         // A long option without a value given one ("--help=x") comes back as
         // '?' from glibc and as ':' from the BSD getopt of MinGW-w64.
         if (entry->has_arg == no_argument) {
-            return lookup::Format(_("%s takes no value; see %s --help"), name.c_str(), program);
+            return messages::Format(_("%s takes no value; see %s --help"), name.c_str(), program);
         }
-        return lookup::Format(_("%s needs a value; see %s --help"), name.c_str(), program);
+        return messages::Format(_("%s needs a value; see %s --help"), name.c_str(), program);
     }
     if (code == '?' && known != 0) {
         const std::string name = {'-', static_cast<char>(known)};
-        return lookup::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
+        return messages::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
     }
     const std::string name = argument.substr(0, argument.find('='));
     if (name.size() > 2 && LongOptionsStartingWith(name.substr(2)) > 1) {
-        return lookup::Format(_("ambiguous option '%s'; see %s --help"), name.c_str(), program);
+        return messages::Format(_("ambiguous option '%s'; see %s --help"), name.c_str(), program);
     }
-    return lookup::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
+    return messages::Format(_("unknown option '%s'; see %s --help"), name.c_str(), program);
 }
 
 // Reads the command line; answers an error message or "".

@@ -12,7 +12,7 @@
 #define RUVALIS_HAVE_GETTEXT 1
 #endif
 
-namespace lookup {
+namespace messages {
 namespace {
 
 const char* const DOMAIN_NAME = "ruvalis";
@@ -74,4 +74,4 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-}  // namespace lookup
+}  // namespace messages
