@@ -296,6 +296,21 @@ void check_fields(const std::array<std::string_view, 4>& fields, long line,
     }
 }
 
+// The pattern with each %s replaced by the next of the details.
+std::string fill(const char* pattern, const std::vector<std::string>& details) {
+    std::string text;
+    std::size_t next = 0;
+    for (const char* at = pattern; *at != '\0'; ++at) {
+        if (at[0] == '%' && at[1] == 's') {
+            text += next < details.size() ? details[next++] : "";
+            ++at;
+        } else {
+            text += *at;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 IndexLine read_index_line(std::string_view line, long number, std::vector<Problem>& problems) {
@@ -333,30 +348,20 @@ IndexLine read_index_line(std::string_view line, long number, std::vector<Proble
 }
 
 std::string describe(const Problem& problem, Translate translate) {
-    const char* const pattern = translate != nullptr ? translate(problem.message) : problem.message;
-    std::string text;
-    std::size_t detail = 0;
-    for (const char* at = pattern; *at != '\0'; ++at) {
-        if (at[0] == '%' && at[1] == 's') {
-            text += detail < problem.details.size() ? problem.details[detail++] : "";
-            ++at;
-        } else {
-            text += *at;
-        }
-    }
-    return text;
+    return fill(translate != nullptr ? translate(problem.message) : problem.message,
+                problem.details);
 }
 
 std::string format_problem(const std::string& file, const Problem& problem, Translate translate) {
-    const char* severity = is_error(problem.fault) ? N_("error") : N_("warning");
-    if (translate != nullptr) {
-        severity = translate(severity);
-    }
+    // TRANSLATORS: the file, line and column ("index.tsv:12:5:"), then the
+    // problem; keep the place first, as compilers write it.
+    const char* pattern = is_error(problem.fault) ? N_("%s error: %s") : N_("%s warning: %s");
     std::string place = file + ":";
     if (problem.line > 0) {
         place += std::to_string(problem.line) + ":" + std::to_string(problem.column) + ":";
     }
-    return place + " " + severity + ": " + describe(problem, translate);
+    return fill(translate != nullptr ? translate(pattern) : pattern,
+                {place, describe(problem, translate)});
 }
 
 const char* fault_name(Fault fault) {
