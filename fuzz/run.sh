@@ -7,7 +7,7 @@ set -uo pipefail
 build=$1 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(compare search fold index_line loose)
+[ ${#targets[@]} -gt 0 ] || targets=(compare search fold index_line index_check loose)
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
 for target in "${targets[@]}"; do

@@ -28,7 +28,8 @@ void PrintByKind(std::FILE* out, const indexgen::IndexSummary& summary, bool err
     for (int kind = 0; kind < indexgen::FAULT_KINDS; ++kind) {
         const auto fault = static_cast<Fault>(kind);
         if (indexgen::is_error(fault) == errors && summary.count(fault) > 0) {
-            std::fprintf(out, "    %s: %ld\n", _(indexgen::fault_name(fault)),
+            // TRANSLATORS: a kind of problem, then how many the file has.
+            std::fprintf(out, _("    %s: %ld\n"), _(indexgen::fault_name(fault)),
                          summary.count(fault));
         }
     }
