@@ -125,7 +125,7 @@ std::string ApplyValue(int code, const std::string& value, Options* options) {
         const int row = ruvalis::find_street_type_by_word(Folded(value));
         if (row < 0) {
             return messages::Format(_("--type: unknown street type '%s'; valid types are %s"),
-                                  value.c_str(), StreetTypeWords().c_str());
+                                    value.c_str(), StreetTypeWords().c_str());
         }
         options->criteria.type_index = row;
     } else if (code == 'd') {

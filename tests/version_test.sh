@@ -7,7 +7,9 @@ set -u
 source=$1 build=$2 version=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-news=$(grep -m 1 -Eo '^[0-9]+\.[0-9]+\.[0-9]+' "$source/NEWS")
+# An entry for the next release may stand above, marked "(unreleased)" until
+# the version is raised for it.
+news=$(grep -v '(unreleased)$' "$source/NEWS" | grep -m 1 -Eo '^[0-9]+\.[0-9]+\.[0-9]+')
 [ "$news" = "$version" ] || fail "NEWS starts with $news, not $version"
 changelog=$(dpkg-parsechangelog -l "$source/dist/changelog" -S Version)
 [ "$changelog" = "$version" ] || fail "dist/changelog starts with $changelog, not $version"
