@@ -2,9 +2,12 @@
 //   start-up of the window against the controls its layout describes, made
 //   plainly (a bare frame with one empty grid beside it, for information),
 //   peak memory after listing every record against the bare frame filled
-//   the plain way, and ruvalis-lookup against grep -i over the index file.
+//   the plain way, and ruvalis-lookup against grep -i over the index file;
+//   or, with --index-check, ruvalis-index check against wc -l reading the
+//   same index file.
 //
 // Usage: bench_processes PROBE-RUVALIS PROBE-LAYOUT PROBE-BARE RUVALIS-LOOKUP INDEX.tsv PREFIX
+//        bench_processes --index-check RUVALIS-INDEX INDEX.tsv
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -108,13 +111,34 @@ bool Verdict(bool met) {
     return std::printf("%s\n", met ? "met" : "MISSED"), met;
 }
 
+// The whole index checked, beside the least a program can do with the file:
+// read it and count its lines.
+int IndexCheckAgainstWc(const std::string& checker, const std::string& index) {
+    const int runs = 21;
+    const std::vector<std::string> check_command = {checker, "check", index};
+    const std::vector<std::string> wc_command = {"/usr/bin/wc", "-l", index};
+    TimedMilliseconds(check_command);  // the file in the cache for both
+    const auto [check, wc] = AlternatingMedians(
+        runs, [&] { return TimedMilliseconds(check_command); },
+        [&] { return TimedMilliseconds(wc_command); });
+    std::printf(
+        "ruvalis-index check against wc -l over the index file (median of %d):\n"
+        "  ruvalis-index check %.2f ms, wc -l %.2f ms: %.1f times; goal: under 250 ms: ",
+        runs, check, wc, check / wc);
+    return Verdict(check < 250) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--index-check") {
+        return IndexCheckAgainstWc(argv[2], argv[3]);
+    }
     if (argc != 7) {
         std::fprintf(stderr,
                      "usage: bench_processes PROBE-RUVALIS PROBE-LAYOUT PROBE-BARE RUVALIS-LOOKUP "
-                     "INDEX PREFIX\n");
+                     "INDEX PREFIX\n"
+                     "       bench_processes --index-check RUVALIS-INDEX INDEX\n");
         return 2;
     }
     const std::string ruvalis = argv[1], layout = argv[2], bare = argv[3], lookup = argv[4],

@@ -31,4 +31,8 @@ echo "== 7. The search provider through D-Bus, beside the same loose search in-p
 # A session bus of its own; its daemon's word on the fd limit is no result.
 dbus-run-session -- "$build/bench/bench_search_provider" \
     "$build/search-provider/ruvalis-search-provider" 2> >(grep -v 'fd limit' >&2) || status=1
+echo
+echo "== 8. ruvalis-index check over the whole index, beside wc -l reading the same file"
+"$build/bench/bench_processes" --index-check "$build/index-check/ruvalis-index" "$index" ||
+    status=1
 exit $status

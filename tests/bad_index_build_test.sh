@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A bad index file never yields a program: a fresh build pointed at an index
-# with a bad line stops with FILE:LINE: reason, and no program is linked.
+# with a bad line stops with FILE:LINE:COLUMN: error: message, and no program
+# is linked.
 #   bad_index_build_test.sh SOURCE-DIRECTORY
 set -u
 source=$1
@@ -15,8 +16,10 @@ cmake -S "$source" -B "$work/build" -DRUVALIS_TESTS=OFF -DRUVALIS_INDEX="$work/b
 if cmake --build "$work/build" --target ruvalis-lookup >"$work/build.log" 2>&1; then
     fail "the build succeeded with a bad index"
 fi
-grep -q "^$work/bad.tsv:3: unknown community code \"XX\"" "$work/build.log" ||
-    fail "no FILE:LINE: reason in the build's output: $(grep -i error "$work/build.log" | head -n 3)"
+grep -q "^$work/bad.tsv:3:14: error: unknown community code \"XX\"" "$work/build.log" ||
+    fail "no FILE:LINE:COLUMN: error: message in the build's output: $(grep -i error "$work/build.log" | head -n 3)"
+grep -q "^generate-index: 1 error in $work/bad.tsv; .*\`ruvalis-index check $work/bad.tsv\` lists" \
+    "$work/build.log" || fail "the build does not name ruvalis-index check for the rest"
 # By what is in the build tree, not by names that a build change could leave
 # behind: no ruvalis-lookup anywhere, and no C++ source outside CMake's own
 # checks (the table generated from the index is the only one the build writes).

@@ -1,9 +1,13 @@
 // The index generator: what it refuses, how it says so, and what it writes.
+// What each fault of a line reads as is the checker's, tested with
+// ruvalis-index (index_check_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gazetteer.h"
 #include "index_line.h"
@@ -12,6 +16,12 @@
 extern const char* const tricky_streets[][STREET_FIELDS];
 
 namespace {
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    std::string message;  // what the generator writes
+};
 
 struct GeneratorRun {
     int status;
@@ -28,79 +38,91 @@ GeneratorRun Generate(const std::string& index_text) {
     const ProcessResult result =
         RunProgram({GENERATE_INDEX, scratch / "index.tsv", scratch / "out.cpp"});
     GeneratorRun run{result.status, result.err, std::ifstream(scratch / "out.cpp").good()};
-    const std::string prefix = scratch / "index.tsv:";
-    if (run.errors.rfind(prefix, 0) == 0) {
-        run.errors = "index.tsv:" + run.errors.substr(prefix.size());
+    const std::string path = scratch / "";
+    for (std::size_t at; (at = run.errors.find(path)) != std::string::npos;) {
+        run.errors.erase(at, path.size());
     }
     return run;
 }
 
+indexgen::IndexLine Read(std::string_view line) {
+    std::vector<indexgen::Problem> problems;
+    const indexgen::IndexLine read = indexgen::read_index_line(line, 2, problems);
+    EXPECT_TRUE(problems.empty()) << indexgen::describe(problems.front());
+    return read;
+}
+
 TEST(IndexLine, RecordsCommentsAndEmptyLines) {
-    EXPECT_EQ(indexgen::parse_index_line("").kind, indexgen::IndexLine::SKIP);
-    EXPECT_EQ(indexgen::parse_index_line("# a comment\twith a tab").kind,
-              indexgen::IndexLine::SKIP);
-    const indexgen::IndexLine record = indexgen::parse_index_line("ATLAS, RUE\tM\t48\tF-15");
+    EXPECT_EQ(Read("").kind, indexgen::IndexLine::SKIP);
+    EXPECT_EQ(Read("# a comment\twith a tab").kind, indexgen::IndexLine::SKIP);
+    const indexgen::IndexLine record = Read("ATLAS, RUE\tM\t48\tF-15");
     ASSERT_EQ(record.kind, indexgen::IndexLine::RECORD);
     EXPECT_EQ(record.fields[STREET_NAME], "ATLAS, RUE");
     EXPECT_EQ(record.fields[STREET_COMMUNITY], "M");
     EXPECT_EQ(record.fields[STREET_PAGE], "48");
     EXPECT_EQ(record.fields[STREET_GRID], "F-15");
+    std::vector<indexgen::Problem> warnings;
     const indexgen::IndexLine no_grid =
-        indexgen::parse_index_line("ARVIDA, RUE, D'\tSBM\t126,132,M,N-13\t");
+        indexgen::read_index_line("ARVIDA, RUE, D'\tSBM\t126,132,M,N-13\t", 1, warnings);
     ASSERT_EQ(no_grid.kind, indexgen::IndexLine::RECORD);
     EXPECT_EQ(no_grid.fields[STREET_GRID], "");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].fault, indexgen::Fault::NO_GRID);
 }
 
-struct BadFile {
-    const char* what;
+// MADE-UP TEST DATA: n records, each with an unknown community code.
+std::string BadLines(int n) {
     std::string text;
-    std::string message;  // the first line the generator writes
-};
+    for (int i = 0; i < n; ++i) {
+        text += "ATLAS, RUE\tXX\t48\tF-15\n";
+    }
+    return text;
+}
 
-TEST(Generator, RefusesABadLineNamingFileLineAndReason) {
+std::string UnknownCodeLine(int line) {
+    return "index.tsv:" + std::to_string(line) +
+           ":12: error: unknown community code \"XX\"; the index wants one of the codes that "
+           "ruvalis-lookup --help lists\n";
+}
+
+// The generator shows its first 20 errors as the checker words them, says how
+// many there are, and sends its reader to ruvalis-index check for the rest.
+TEST(Generator, RefusesAFileWithErrorsShowingTheFirstTwentyAndTheirCount) {
     const std::string good = "# header\n\nATLAS, RUE\tM\t48\tF-15\n";
+    const std::string rest =
+        "; no index is compiled from a file with an error. "
+        "`ruvalis-index check index.tsv` lists every problem.\n";
+    std::string first_twenty;
+    for (int line = 4; line < 24; ++line) {
+        first_twenty += UnknownCodeLine(line);
+    }
     const BadFile cases[] = {
-        {"three fields", good + "ATLAS, RUE\tM\t48\n",
-         "index.tsv:4: expected 4 tab-separated fields (street name, community code, page, grid "
-         "reference), found 3"},
-        {"five fields", "ATLAS, RUE\tM\t48\tF-15\textra\n",
-         "index.tsv:1: expected 4 tab-separated fields (street name, community code, page, grid "
-         "reference), found 5"},
-        {"a space in place of a tab", good + "ATLAS, RUE M\t48\tF-15\n",
-         "index.tsv:4: expected 4 tab-separated fields (street name, community code, page, grid "
-         "reference), found 3"},
-        {"empty name", good + "\tM\t48\tF-15\n",
-         "index.tsv:4: empty street name (only the grid reference may be empty)"},
-        {"empty code", good + good + "ATLAS, RUE\t\t48\tF-15\n",
-         "index.tsv:7: empty community code (only the grid reference may be empty)"},
-        {"empty page", "ATLAS, RUE\tM\t\tF-15\n",
-         "index.tsv:1: empty page (only the grid reference may be empty)"},
-        {"accent", good + "\xC9RABLES, RUE DES\tM\t48\tF-15\n",
-         "index.tsv:4: byte 0xC9 at column 1 is not 7-bit ASCII (write names without accents)"},
-        {"UTF-8 accent", "ERABLES, RUE DES\tM\t4\xC3\xA8\tF-15\n",
-         "index.tsv:1: byte 0xC3 at column 21 is not 7-bit ASCII (write names without accents)"},
-        {"control character", "ATLAS,\x01RUE\tM\t48\tF-15\n",
-         "index.tsv:1: control character 0x01 at column 7"},
-        {"delete", "ATLAS, RUE\tM\t48\tF-15\x7F\n",
-         "index.tsv:1: control character 0x7F at column 21"},
-        {"NUL", std::string("ATLAS, RUE\tM\t48\tF\0-15\n", 22),
-         "index.tsv:1: control character 0x00 at column 18"},
-        {"Windows line ending", good + "ATLAS, RUE\tM\t48\tF-15\r\n",
-         "index.tsv:4: carriage return at column 21 (save the file with Unix line endings)"},
-        {"unknown code", good + "ATLAS, RUE\tXYZ\t48\tF-15\n",
-         "index.tsv:4: unknown community code \"XYZ\" (codes are matched exactly, case counting)"},
-        {"code in the wrong case", good + "ATLAS, RUE\tMCM\t48\tF-15\n",
-         "index.tsv:4: unknown community code \"MCM\" (codes are matched exactly, case counting)"},
-        {"code with a space", good + "ATLAS, RUE\tM \t48\tF-15\n",
-         "index.tsv:4: unknown community code \"M \" (codes are matched exactly, case counting)"},
-        {"no records", "# only a comment\n\n", "index.tsv: the street index holds no records"},
+        {"one bad line", good + BadLines(1),
+         UnknownCodeLine(4) + "generate-index: 1 error in index.tsv" + rest},
+        {"twenty bad lines", good + BadLines(20),
+         first_twenty + "generate-index: 20 errors in index.tsv" + rest},
+        {"thirty bad lines", good + BadLines(30),
+         first_twenty + "generate-index: 30 errors in index.tsv, the first 20 shown" + rest},
+        {"no records", "# only a comment\n\n",
+         "index.tsv: error: the file holds no records; the index wants one record a line\n"
+         "generate-index: 1 error in index.tsv" +
+             rest},
     };
     for (const BadFile& bad : cases) {
         const GeneratorRun run = Generate(bad.text);
         EXPECT_EQ(run.status, 1) << bad.what;
-        EXPECT_EQ(run.errors, bad.message + "\n") << bad.what;
+        EXPECT_EQ(run.errors, bad.message) << bad.what;
         EXPECT_FALSE(run.output_exists) << bad.what << ": a stale output was left behind";
     }
+}
+
+// What the build keeps as the atlas stores it is no reason to refuse a file.
+TEST(Generator, CompilesAFileWithWarningsOnly) {
+    const GeneratorRun run =
+        Generate("ATLAS, RUE\tM\t48\tF-15\nATLAS, RUE\tM\t48\tF-15\nALBATROS, RUE\tM\t48\t\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(run.output_exists);
 }
 
 TEST(Generator, AcceptsTheLastLineWithoutALineFeed) {
@@ -115,8 +137,9 @@ TEST(Generator, NamesWithQuotesAndBackslashesSurviveByteForByte) {
     std::ifstream fixture(TRICKY_FIXTURE, std::ios::binary);
     std::string line;
     int row = 0;
-    while (std::getline(fixture, line)) {
-        const indexgen::IndexLine parsed = indexgen::parse_index_line(line);
+    for (long number = 1; std::getline(fixture, line); ++number) {
+        std::vector<indexgen::Problem> problems;
+        const indexgen::IndexLine parsed = indexgen::read_index_line(line, number, problems);
         if (parsed.kind != indexgen::IndexLine::RECORD) {
             continue;
         }

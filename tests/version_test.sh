@@ -13,9 +13,12 @@ changelog=$(dpkg-parsechangelog -l "$source/dist/changelog" -S Version)
 [ "$changelog" = "$version" ] || fail "dist/changelog starts with $changelog, not $version"
 release=$(grep -m 1 -o '<release version="[^"]*"' "$source/dist/invalid.ruvalis.Ruvalis.metainfo.xml")
 [ "$release" = "<release version=\"$version\"" ] || fail "the metainfo's newest is $release"
-for page in man/ruvalis.1 man/ruvalis-lookup.1 man/fr/ruvalis.1 man/fr/ruvalis-lookup.1; do
+for page in man/ruvalis.1 man/ruvalis-lookup.1 man/ruvalis-index.1 man/fr/ruvalis.1 \
+    man/fr/ruvalis-lookup.1 man/fr/ruvalis-index.1; do
     grep -q "^\.TH .* \"Ruvalis $version\"" "$build/dist/$page" || fail "$page does not say $version"
 done
 [ "$("$build/lookup/ruvalis-lookup" --version)" = "ruvalis-lookup $version" ] ||
     fail "ruvalis-lookup --version says $("$build/lookup/ruvalis-lookup" --version)"
+[ "$("$build/index-check/ruvalis-index" --version)" = "ruvalis-index $version" ] ||
+    fail "ruvalis-index --version says $("$build/index-check/ruvalis-index" --version)"
 echo "PASS"

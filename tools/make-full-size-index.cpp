@@ -256,9 +256,10 @@ int main(int argc, char** argv) {
         });
         records.insert(records.end(), run.begin(), run.end());
     }
-    // 36 records stored more than once, one of them three times.
+    // 36 records stored more than once, the last of them three times: its
+    // second copy goes where its first went, beside it.
     for (int copy = 0; copy < EXTRA_COPIES; ++copy) {
-        const std::size_t at = copy == 36 ? records.size() / 2 : 97 + copy * 641;
+        const std::size_t at = 97 + std::min(copy, EXTRA_COPIES - 2) * 641;
         records.insert(records.begin() + static_cast<long>(at), records[at]);
     }
     records.back().grid.clear();  // the one record without a grid reference

@@ -1,6 +1,9 @@
 // Compiles the street index data file into the C++ source of the `streets`
-// table. A bad line stops the build with "FILE:LINE: reason" and leaves no
-// output behind, so a bad index never yields a program.
+// table. A file with an error stops the build and leaves no output behind,
+// so a bad index never yields a program: the first errors are shown as
+// "FILE:LINE:COLUMN: error: message", with how many there are in all, and
+// ruvalis-index check, which reads the file through the same checker, lists
+// every one.
 //
 // Usage: generate-index [--table NAME] INDEX.tsv OUTPUT.cpp
 // The table is named `streets` unless --table names another, as the tests do
@@ -13,13 +16,34 @@
 #include <vector>
 
 #include "gazetteer.h"
-#include "index_line.h"
+#include "index_check.h"
 
 namespace {
 
 struct Record {
     std::string fields[4];
 };
+
+// Enough to see what kind of trouble a file has; the checker shows the rest.
+constexpr int ERRORS_SHOWN = 20;
+
+void ReportErrors(const std::string& input_name, const indexgen::IndexChecker& checker) {
+    int shown = 0;
+    for (const indexgen::Problem& problem : checker.problems()) {
+        if (indexgen::is_error(problem.fault) && shown < ERRORS_SHOWN) {
+            std::cerr << indexgen::format_problem(input_name, problem) << '\n';
+            ++shown;
+        }
+    }
+    const long errors = checker.summary().errors();
+    std::cerr << "generate-index: " << errors << (errors == 1 ? " error" : " errors") << " in "
+              << input_name;
+    if (errors > shown) {
+        std::cerr << ", the first " << shown << " shown";
+    }
+    std::cerr << "; no index is compiled from a file with an error. `ruvalis-index check "
+              << input_name << "` lists every problem.\n";
+}
 
 void write_field(std::ostream& out, const std::string& field, bool may_be_null) {
     if (may_be_null && field.empty()) {
@@ -71,24 +95,22 @@ int main(int argc, char** argv) {
         std::cerr << input_name << ": cannot open the street index\n";
         return 1;
     }
+    indexgen::IndexChecker checker;
     std::vector<Record> records;
     std::string line;
-    for (long number = 1; std::getline(input, line); ++number) {
-        const indexgen::IndexLine parsed = indexgen::parse_index_line(line);
-        if (parsed.kind == indexgen::IndexLine::BAD) {
-            std::cerr << input_name << ':' << number << ": " << parsed.reason << '\n';
-            return 1;
-        }
-        if (parsed.kind == indexgen::IndexLine::RECORD) {
+    while (std::getline(input, line)) {
+        const indexgen::IndexLine read = checker.read_line(line);
+        if (read.kind == indexgen::IndexLine::RECORD) {
             Record record;
             for (int i = 0; i < 4; ++i) {
-                record.fields[i] = std::string(parsed.fields[i]);
+                record.fields[i] = std::string(read.fields[i]);
             }
             records.push_back(std::move(record));
         }
     }
-    if (records.empty()) {
-        std::cerr << input_name << ": the street index holds no records\n";
+    checker.finish();
+    if (!checker.accepted()) {
+        ReportErrors(input_name, checker);
         return 1;
     }
 

@@ -2,7 +2,7 @@
 
 #include "catalogue.h"
 
-namespace lookup {
+namespace messages {
 
 const char* Translated(const char* message) {
     static const bool set_up = (ruvalis::set_up_catalogue(), true);
@@ -10,4 +10,4 @@ const char* Translated(const char* message) {
     return ruvalis::translated(message);
 }
 
-}  // namespace lookup
+}  // namespace messages
