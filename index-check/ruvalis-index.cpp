@@ -90,7 +90,7 @@ std::string ParseArguments(int argc, char** argv, Options* options) {
                 break;
             default:
                 return ruvalis::formatted(_("unknown option '%s'; see %s --help"), argv[optind - 1],
-                                        program);
+                                          program);
         }
     }
     options->words.assign(argv + optind, argv + argc);
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         return BadArgument(options.words.empty()
                                ? ruvalis::formatted(_("no command; see %s --help"), program)
                                : ruvalis::formatted(_("unknown command '%s'; see %s --help"),
-                                                  options.words[0].c_str(), program));
+                                                    options.words[0].c_str(), program));
     }
     if (options.words.size() != 2) {
         return BadArgument(ruvalis::formatted(_("check takes one FILE; see %s --help"), program));
