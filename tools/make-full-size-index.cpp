@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
     // second copy goes where its first went, beside it.
     for (int copy = 0; copy < EXTRA_COPIES; ++copy) {
         const std::size_t at = 97 + std::min(copy, EXTRA_COPIES - 2) * 641;
-        records.insert(records.begin() + static_cast<long>(at), records[at]);
+        const Record repeated = records[at];
+        records.insert(records.begin() + static_cast<long>(at), repeated);
     }
     records.back().grid.clear();  // the one record without a grid reference
 
