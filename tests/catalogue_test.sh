@@ -10,7 +10,7 @@ export LC_ALL=C.UTF-8 LANGUAGE=
 source=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/support/checks.sh"
 
 # The messages alone: no header, no places in the sources.
 messages() {

@@ -8,7 +8,7 @@ set -u
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/support/checks.sh"
 id=invalid.ruvalis.Ruvalis
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"

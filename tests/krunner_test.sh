@@ -7,7 +7,7 @@
 # (with-display.sh): a match run opens the window there.
 #   krunner_test.sh BUILD-DIRECTORY MADE-UP-PROVIDER KRUNNER-QUERY
 set -u
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/support/checks.sh"
 
 build=$1 made_up=$2 client=$3
 prefix=$(mktemp -d)

@@ -11,10 +11,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 RUVALIS_TEST_ASSERT=1 start_program "$work/out"
-for _ in $(seq 1 100); do
-    [ -s "$work/out.err" ] && break
-    sleep 0.05
-done
+# The check below says what standard error held, or that it held nothing.
+wait_until 5 test -s "$work/out.err"
 line='^[^:]+/grid\.cpp:[0-9]+: DoSetColSize: col >= 0 && col < m_numCols: invalid column index$'
 # Nothing but that line, and no other window (a dialog) beside the main one.
 [ "$(wc -l <"$work/out.err")" -eq 1 ] && grep -Eq "$line" "$work/out.err" ||

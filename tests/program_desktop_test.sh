@@ -28,12 +28,12 @@ outer_size() {
 
 expect_outer_size() {
     local size=""
-    for _ in $(seq 1 60); do
-        size=$(outer_size 2>/dev/null) && [ "$size" = 650x520 ] && return 0
-        sleep 0.05
-    done
-    fail "$1: the outer frame is ${size:-without extents}, not 650x520"
+    wait_until 3 outer_size_is 650x520 ||
+        fail "$1: the outer frame is ${size:-without extents}, not 650x520"
 }
+
+# Leaves the size it found in the caller's size.
+outer_size_is() { size=$(outer_size 2>/dev/null) && [ "$size" = "$1" ]; }
 
 start_program "$work/out"
 expect_outer_size "at start"

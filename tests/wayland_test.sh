@@ -24,13 +24,7 @@ start_program() {
     : >"$out"
     "$RUVALIS" >>"$out" 2>"$out.err" &
     PROGRAM_PID=$!
-    for _ in $(seq 1 600); do
-        window focus && return 0
-        kill -0 "$PROGRAM_PID" 2>/dev/null ||
-            fail "the program ended before its window appeared: $(tail -n 5 "$out.err")"
-        sleep 0.05
-    done
-    fail "no window titled Ruvalis appeared"
+    await_window "$out.err" window focus
 }
 
 # wtype loses the first key of each run, and each run brings a keymap of

@@ -1,6 +1,7 @@
 # Shell helpers for the tests that drive the built program in a real window.
 # Source it with RUVALIS (the program) and WM_ASK (the wm-ask helper) set;
 # needs DISPLAY and xdotool (but for expect_file, await_end and fail).
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # A user's locale LANG (compiled into LOCPATH, if given), with none of the
 # caller's LANGUAGE, LC_* or LOCPATH: a test that checks what a language
@@ -22,15 +23,29 @@ start_program() {
     "$RUVALIS" "$@" >>"$output" 2>"$output.err" &
     PROGRAM_PID=$!
     WINDOW=""
-    # Up to 30 s: a first start under Wine, or under the sanitizers, is slow.
-    for _ in $(seq 1 600); do
-        WINDOW=$(xdotool search --onlyvisible --name '^Ruvalis$' 2>/dev/null | head -n 1) || true
-        [ -n "$WINDOW" ] && return 0
-        kill -0 "$PROGRAM_PID" 2>/dev/null ||
-            fail "the program ended before its window appeared: $(tail -n 5 "$output.err")"
-        sleep 0.05
-    done
-    fail "no window titled Ruvalis appeared"
+    await_window "$output.err" find_window
+}
+
+find_window() {
+    WINDOW=$(xdotool search --onlyvisible --name '^Ruvalis$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ]
+}
+
+# Waits until COMMAND finds the started program's window, up to 30 s: a
+# first start under Wine, or under the sanitizers, is slow. A program that
+# ends first fails at once, with the end of ERRORS, its standard error.
+await_window() {  # ERRORS COMMAND [ARG...]
+    wait_until 30 shown_or_ended "$@" || fail "no window titled Ruvalis appeared"
+}
+
+# COMMAND's success; a failed test at once if the program has ended.
+shown_or_ended() {  # ERRORS COMMAND [ARG...]
+    local errors=$1
+    shift
+    "$@" && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null ||
+        fail "the program ended before its window appeared: $(tail -n 5 "$errors")"
+    return 1
 }
 
 # Presses a key in the active window; a test on another display server
@@ -46,12 +61,10 @@ ready_for_keys() {
     local output=$1
     for _ in $(seq 1 30); do
         press_key Return
-        for _ in $(seq 1 20); do
-            [ -s "$output" ] && break 2
-            sleep 0.05
-        done
+        wait_until 1 test -s "$output" && break
     done
     [ -s "$output" ] || fail "the window did not answer Return"
+    # Then for the lines to stop: no change over a whole 0.2 s.
     local size=-1
     while [ "$(stat -c %s "$output")" != "$size" ]; do
         size=$(stat -c %s "$output")
@@ -79,29 +92,22 @@ close_program() {
 
 # Waits up to five seconds for the program to end and answers its status.
 await_end() {
-    for _ in $(seq 1 100); do
-        kill -0 "$PROGRAM_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        kill "$PROGRAM_PID"
-        fail "the program did not end when its window was closed"
-    fi
+    wait_until 5 ended || fail "the program did not end when its window was closed"
     wait "$PROGRAM_PID"
 }
+
+ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
 # Waits until the file holds exactly the expected text.
 expect_file() {
     local file=$1 expected=$2
-    for _ in $(seq 1 100); do
-        [ "$(cat "$file")" = "$expected" ] && return 0
-        sleep 0.05
-    done
-    fail "$file held [$(cat "$file")], expected [$expected]"
+    wait_until 5 holds "$file" "$expected" ||
+        fail "$file held [$(cat "$file")], expected [$expected]"
 }
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
-    exit 1
+holds() { [ "$(cat "$1")" = "$2" ]; }
+
+# A failed test ends the program it started, which must not outlive it.
+before_fail() {
+    [ -z "${PROGRAM_PID:-}" ] || kill "$PROGRAM_PID" 2>/dev/null
 }

@@ -13,6 +13,7 @@
 # to watch a test; it then takes over the pointer and the keyboard.
 # RUVALIS_TEST_SCREEN sets the private screen's size (1280x1024x24).
 set -euo pipefail
+. "$(dirname "$0")/checks.sh"
 
 wm=false a11y=false
 while [ $# -gt 0 ]; do
@@ -42,14 +43,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a condition for up to ten seconds.
-within_10s() {
-    for _ in $(seq 1 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    "$@"
-}
 numbered() { test -s "$work/display" || ! kill -0 "$server" 2>/dev/null; }
 manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -63,8 +56,8 @@ Xvfb -displayfd 3 -screen 0 "${RUVALIS_TEST_SCREEN:-1280x1024x24}" -nolisten tcp
     3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 pids+=($server)
-within_10s numbered
-[ -s "$work/display" ] || { echo "with-display: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+wait_until 10 numbered && [ -s "$work/display" ] ||
+    { echo "with-display: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 unset XAUTHORITY
 
@@ -72,7 +65,7 @@ if $wm; then
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     # A window manager announces itself on the root window once it manages.
-    within_10s manages ||
+    wait_until 10 manages ||
         { echo "with-display: openbox did not start: $(cat "$work/openbox.log")" >&2; exit 1; }
 fi
 

@@ -13,6 +13,7 @@
 # say) it runs as the unprivileged user "nobody", which every Debian and
 # Ubuntu system has, and the command itself still runs as root.
 set -euo pipefail
+. "$(dirname "$0")/checks.sh"
 
 scale=1
 while [ $# -gt 0 ]; do
@@ -60,12 +61,9 @@ answers() {
     SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1) &&
         [ -n "$SWAYSOCK" ] && SWAYSOCK=$SWAYSOCK swaymsg -t get_version >/dev/null 2>&1
 }
-for _ in $(seq 1 200); do
-    answers && break
-    kill -0 "$sway" 2>/dev/null || break
-    sleep 0.05
-done
-answers || { echo "with-wayland: sway did not start: $(tail -n 5 "$work/sway.log")" >&2; exit 1; }
+answers_or_ended() { answers || ! kill -0 "$sway" 2>/dev/null; }
+wait_until 10 answers_or_ended && answers ||
+    { echo "with-wayland: sway did not start: $(tail -n 5 "$work/sway.log")" >&2; exit 1; }
 SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock | head -n 1)
 WAYLAND_DISPLAY=$(cd "$runtime" && ls wayland-* | grep -v '\.lock$' | head -n 1)
 export SWAYSOCK WAYLAND_DISPLAY GDK_BACKEND=wayland
