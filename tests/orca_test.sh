@@ -58,7 +58,8 @@ if [ "$language" = en ]; then
         [none_found]='(^| \| )No street found($| \|)'
         [empty_table]='Results\. \| table with 0 rows 4 columns'
         [dir]='Dir combo box'
-        [dir_item]='(^| \| )S\.($| \|)'
+        [dir_open]='(^| \| )window\.'
+        [dir_item]='(^| \| )N\.($| \|)'
     )
     newer=(
         [where]='100e AV\. E\. \| Street Name 100e AV\. E\. \| column 1 of 4 row 1 of 15'
@@ -85,7 +86,8 @@ else
         [none_found]='(^| \| )Aucune rue trouvée($| \|)'
         [empty_table]='Résultats\. \| tableau avec 0 ligne 4 colonnes'
         [dir]='Dir\. liste déroulante'
-        [dir_item]='(^| \| )S\.($| \|)'
+        [dir_open]='(^| \| )fenêtre\.'
+        [dir_item]='(^| \| )N\.($| \|)'
     )
     newer=(
         [where]='100e AV\. E\. \| Nom de la rue 100e AV\. E\. \| colonne 1 sur 4 ligne 1 sur 15'
@@ -187,7 +189,9 @@ search one_found alb
 search none_found zzz
 step empty_table shift+Tab
 step dir Tab Tab Tab
-step dir_item alt+Down Down Down
+# The list's window takes the keyboard only once it is open.
+step dir_open alt+Down
+step dir_item Down
 xdotool key Escape
 sleep 1
 close_program || fail "exit status $? after closing"
