@@ -1,8 +1,9 @@
 #include "gtk_render.h"
 
-#include <cstdint>
 #include <gtk/gtk.h>
 #include <wx/window.h>
+
+#include <cstdint>
 
 wxImage RenderedControl(wxWindow* control) {
     GtkWidget* widget = control->GetHandle();
