@@ -184,6 +184,10 @@ step page_up Page_Up
 step where KP_Enter
 step edit F2
 step edit_end Escape
+# Tab from the cell editor leaves the grid; back in it, the table is said again.
+step edit F2
+step back_field Tab
+step enter shift+Tab
 step back_field Tab
 search one_found alb
 search none_found zzz

@@ -271,15 +271,19 @@ void TellEntryWhenIdle(GridTable* table) {
     }
 }
 
+void CancelEntry(GridTable* table) {
+    if (table->entry_source != 0) {
+        g_source_remove(table->entry_source);
+        table->entry_source = 0;
+    }
+}
+
 // The keyboard has left the cell window. The cell editor takes it and gives
 // it back: screen readers are then to hear of the cell again as it comes
 // back, which they read within the table, not of the table, which they
 // would read again as if the keyboard came into it from elsewhere.
 void LetKeyboardGo(GridTable* table) {
-    if (table->entry_source != 0) {
-        g_source_remove(table->entry_source);
-        table->entry_source = 0;
-    }
+    CancelEntry(table);
     AtkObject* editing = Guarded<AtkObject*>(nullptr, [&]() -> AtkObject* {
         return table->grid != nullptr && table->grid->IsCellEditControlShown() ? CursorCell(table)
                                                                                : nullptr;
@@ -287,6 +291,23 @@ void LetKeyboardGo(GridTable* table) {
     table->entry_told = editing != nullptr;
     if (TELL_TABLE_BEFORE_CELL) {
         SetToolkitFocus(table, editing);
+    }
+}
+
+// The keyboard has gone to another control of the window, from the cell
+// window or from the cell editor: it will come into the table from
+// elsewhere. (The window has none for a moment as the editor closes.)
+void AfterWindowFocus(GtkWindow*, GtkWidget* focus, gpointer data) {
+    GridTable* table = TableOf(data);
+    GtkWidget* cells = gtk_accessible_get_widget(GTK_ACCESSIBLE(table));
+    if (focus == nullptr || cells == nullptr || focus == cells ||
+        gtk_widget_is_ancestor(focus, cells)) {
+        return;
+    }
+    CancelEntry(table);
+    table->entry_told = false;
+    if (TELL_TABLE_BEFORE_CELL) {
+        SetToolkitFocus(table, nullptr);
     }
 }
 
@@ -780,6 +801,11 @@ void ExposeGridToScreenReaders(wxGrid* grid, const wxString& name) {
     g_object_set_data_full(G_OBJECT(cells), TABLE_KEY, object, g_object_unref);
     g_signal_connect(cells, "destroy", G_CALLBACK(ForgetWidget), object);
     g_signal_connect(cells, "event-after", G_CALLBACK(AfterGridEvent), object);
+    GtkWidget* top = wxGetTopLevelParent(grid)->GetHandle();
+    if (GTK_IS_WINDOW(top)) {
+        g_signal_connect_object(top, "set-focus", G_CALLBACK(AfterWindowFocus), object,
+                                G_CONNECT_AFTER);
+    }
     grid->Bind(wxEVT_DESTROY, GridDestroyWatch(grid, TableOf(object)));
     grid->Bind(wxEVT_SET_FOCUS, [grid](wxFocusEvent& event) { FocusCellWindow(grid, event); });
     KeepKeyboardOffGridFrame(grid);
