@@ -1,7 +1,7 @@
 """Reads the running program's window as a screen reader does, over AT-SPI,
 and checks what it would announce: each search field named by its caption,
 the search button by its name, and the results as a table whose cells hold
-the grid's text.
+the grid's text, none of them selectable.
 
     accessibility_test.py APPLICATION-NAME LANGUAGE FIRST-ROW-CELL...
 
@@ -121,6 +121,9 @@ def main():
         cell = table.getAccessibleAt(0, 0)
         if cell.getRole() != pyatspi.ROLE_TABLE_CELL or cell.getIndexInParent() < 0:
             failures.append("the first cell is not a table cell of the table")
+        # A selectable cell is read with "not selected" after it at each move.
+        if cell.getState().contains(pyatspi.STATE_SELECTABLE):
+            failures.append("the first cell says it can be selected")
         if tables[0].getChildAtIndex(table.getIndexAt(0, 1)).name != first_row[1]:
             failures.append("the table's children and its cells disagree")
 

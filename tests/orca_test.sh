@@ -32,8 +32,11 @@ unset NO_AT_BRIDGE
 # What Orca must say at each step, as extended regular expressions matched
 # against what it said since the step began, its utterances joined by " | ".
 # The count of streets found is an utterance of its own, said as the search
-# ends; said again with the street field, it ends in a full stop.
-declare -A say
+# ends; said again with the street field, it ends in a full stop. Where
+# Orca 48 and later say the same in words of their own (a cell's
+# where-am-I, the toolkit's lists), `newer` has those words, chosen by the
+# release Orca gives for itself.
+declare -A say newer
 if [ "$language" = en ]; then
     say=(
         [field]='Street Name text'
@@ -55,7 +58,12 @@ if [ "$language" = en ]; then
         [none_found]='(^| \| )No street found($| \|)'
         [empty_table]='Results\. \| table with 0 rows 4 columns'
         [dir]='Dir combo box'
-        [dir_item]='table with 5 rows 1 column .*\| S\.'
+        [dir_open]='(^| \| )window\.'
+        [dir_item]='(^| \| )N\.($| \|)'
+    )
+    newer=(
+        [where]='100e AV\. E\. \| Street Name 100e AV\. E\. \| column 1 of 4 row 1 of 15'
+        [dir]='combo box \| Dir read only'
     )
 else
     say=(
@@ -78,15 +86,34 @@ else
         [none_found]='(^| \| )Aucune rue trouvée($| \|)'
         [empty_table]='Résultats\. \| tableau avec 0 ligne 4 colonnes'
         [dir]='Dir\. liste déroulante'
-        [dir_item]='tableau avec 5 lignes 1 colonne .*\| S\.'
+        [dir_open]='(^| \| )fenêtre\.'
+        [dir_item]='(^| \| )N\.($| \|)'
     )
+    newer=(
+        [where]='100e AV\. E\. \| Nom de la rue 100e AV\. E\. \| colonne 1 sur 4 ligne 1 sur 15'
+        [dir]='liste déroulante \| Dir\. lecture seule'
+    )
+fi
+orca_release=$(/usr/bin/python3 -c 'from orca import orca_platform; print(orca_platform.version)') ||
+    fail "Orca does not say its release"
+if [ "${orca_release%%.*}" -ge 48 ]; then
+    for name in "${!newer[@]}"; do
+        say[$name]=${newer[$name]}
+    done
 fi
 
 speech=$work/orca.log
-# What Orca has said, one utterance a line, Orca's echo of each key left out.
+# What Orca has said, one utterance a line, Orca's echo of each key left out:
+# the utterance that follows its "Presenting keyboard event". Orca 43 writes
+# an utterance's voice right after it ('text'{...}), Orca 48 after a space.
 utterances() {
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$speech" 2>/dev/null |
-        grep -v -E '^[[:alnum:] ]+ $'
+    awk -v q="'" '/DEFAULT: Presenting keyboard event/ { echo = NR + 3; next }
+        /SPEECH OUTPUT: / {
+            text = substr($0, index($0, "SPEECH OUTPUT: " q) + 16)
+            if (!match(text, q " *[{]")) next
+            if (NR <= echo) { echo = 0; next }
+            print substr(text, 1, RSTART - 1)
+        }' "$speech" 2>/dev/null
 }
 spoken=0
 # Presses the keys, then waits up to 20 s for Orca to say what STEP must.
@@ -157,12 +184,18 @@ step page_up Page_Up
 step where KP_Enter
 step edit F2
 step edit_end Escape
+# Tab from the cell editor leaves the grid; back in it, the table is said again.
+step edit F2
+step back_field Tab
+step enter shift+Tab
 step back_field Tab
 search one_found alb
 search none_found zzz
 step empty_table shift+Tab
 step dir Tab Tab Tab
-step dir_item alt+Down Down Down
+# The list's window takes the keyboard only once it is open.
+step dir_open alt+Down
+step dir_item Down
 xdotool key Escape
 sleep 1
 close_program || fail "exit status $? after closing"

@@ -17,6 +17,9 @@
 #error "platform/gtk_grid_accessible.cpp is for wxWidgets built on GTK 3"
 #endif
 
+#include <atk/atk.h>
+#include <glib-object.h>
+#include <glib.h>
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 #include <wx/grid.h>
@@ -43,6 +46,8 @@ struct GridTable {
     std::map<std::pair<int, int>, AtkObject*>* cells;  // (row, column), one reference each
     std::vector<AtkObject*>* dropped;  // the last search's cells, defunct; one reference each
     std::pair<int, int> told_cursor;   // the cell last told as focused
+    bool entry_told;                   // screen readers know that the table has the keyboard
+    guint entry_source;                // the keyboard's coming in, to be told when idle; or 0
     gchar* description;                // the last column description answered
 };
 
@@ -128,11 +133,29 @@ AtkObject* Cell(GridTable* table, int row, int col) {
     return object;
 }
 
+// How screen readers hear that the keyboard came into the table.
+//
+// Those that came with ATK before 2.50 (Orca 43, beside ATK 2.46) follow
+// ATK's focus tracker and cut short what they are saying at each focus
+// change: they are told of the cursor's cell alone, which they read within
+// its table, under the key below. Told of the table after the cell, Orca
+// would read the table a second time and the whole row again at the next
+// move.
+//
+// Those that come with ATK 2.50 and later (Orca 47 and later) no longer
+// follow the tracker, and read a focused cell without its table: the
+// toolkit tells them that the table has the keyboard, as it does of any
+// control, and then the table tells them of the cursor's cell as its active
+// descendant, which they say after the table without cutting it short.
+#if ATK_CHECK_VERSION(2, 50, 0)
+constexpr bool TELL_TABLE_BEFORE_CELL = true;
+#else
+constexpr bool TELL_TABLE_BEFORE_CELL = false;
+#endif
+
 // When the cell window takes the keyboard, the toolkit tells screen readers
 // that its accessible object has it, unless that object names another to
 // tell of instead under this key, as GTK's own tables do for their cells.
-// Told of the table after the cell, Orca would read the table a second time
-// and the whole row again at the next move.
 const char* const TOOLKIT_FOCUS_KEY = "gail-focus-object";
 
 void SetToolkitFocus(GridTable* table, AtkObject* cell) {
@@ -183,23 +206,109 @@ bool GridHasFocus(GridTable* table) {
     return table->grid != nullptr && table->grid->GetGridWindow()->HasFocus();
 }
 
+// The object of the cell the grid's cursor is on; null if it is on none.
+AtkObject* CursorCell(GridTable* table) {
+    const int row = table->grid->GetGridCursorRow();
+    const int col = table->grid->GetGridCursorCol();
+    return IsCell(table, row, col) && row != HEADER_ROW ? Cell(table, row, col) : nullptr;
+}
+
 // Tells screen readers which cell has the keyboard when the grid's cursor
 // has moved to another one.
 void TellCursor(GridTable* table) {
-    if (!GridHasFocus(table) || Rows(table) == 0) {
+    if (!GridHasFocus(table) || Rows(table) == 0 || !table->entry_told) {
         return;
     }
     const std::pair<int, int> cursor(table->grid->GetGridCursorRow(),
                                      table->grid->GetGridCursorCol());
-    if (cursor == table->told_cursor || !IsCell(table, cursor.first, cursor.second) ||
-        cursor.first == HEADER_ROW) {
+    AtkObject* cell = cursor != table->told_cursor ? CursorCell(table) : nullptr;
+    if (cell == nullptr) {
         return;
     }
     table->told_cursor = cursor;
-    AtkObject* cell = Cell(table, cursor.first, cursor.second);
-    SetToolkitFocus(table, cell);
+    if (!TELL_TABLE_BEFORE_CELL) {
+        SetToolkitFocus(table, cell);
+    }
     g_signal_emit_by_name(table, "active-descendant-changed", cell);
     atk_object_notify_state_change(cell, ATK_STATE_FOCUSED, TRUE);
+}
+
+void TellCursorGuarded(GridTable* table) noexcept {
+    Guarded(0, [&]() {
+        TellCursor(table);
+        return 0;
+    });
+}
+
+// Tells screen readers that the table has the keyboard, then which cell;
+// the cell alone when the keyboard comes back from the cell editor (see
+// LetKeyboardGo).
+gboolean TellEntry(gpointer data) {
+    GridTable* table = TableOf(data);
+    table->entry_source = 0;
+    const bool from_editor = table->entry_told;
+    table->entry_told = true;
+    table->told_cursor = {HEADER_ROW - 1, 0};
+    SetToolkitFocus(table, nullptr);
+    if (Guarded(false, [&]() { return GridHasFocus(table) && Rows(table) > 0; })) {
+        if (!from_editor) {
+            atk_object_notify_state_change(ATK_OBJECT(table), ATK_STATE_FOCUSED, TRUE);
+        }
+        TellCursorGuarded(table);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+// The toolkit tells screen readers that the table has the keyboard as the
+// keyboard's coming in is handled, and again from its focus tracker when
+// next idle, and they keep only the last of that news: had it come after
+// the cell's, they would pass the table by. So the table and its cell are
+// told together after all of it, the table last just before the cell.
+void TellEntryWhenIdle(GridTable* table) {
+    if (table->entry_source == 0) {
+        table->entry_source =
+            g_idle_add_full(G_PRIORITY_LOW, TellEntry, g_object_ref(table), g_object_unref);
+    }
+}
+
+void CancelEntry(GridTable* table) {
+    if (table->entry_source != 0) {
+        g_source_remove(table->entry_source);
+        table->entry_source = 0;
+    }
+}
+
+// The keyboard has left the cell window. The cell editor takes it and gives
+// it back: screen readers are then to hear of the cell again as it comes
+// back, which they read within the table, not of the table, which they
+// would read again as if the keyboard came into it from elsewhere.
+void LetKeyboardGo(GridTable* table) {
+    CancelEntry(table);
+    AtkObject* editing = Guarded<AtkObject*>(nullptr, [&]() -> AtkObject* {
+        return table->grid != nullptr && table->grid->IsCellEditControlShown() ? CursorCell(table)
+                                                                               : nullptr;
+    });
+    table->entry_told = editing != nullptr;
+    if (TELL_TABLE_BEFORE_CELL) {
+        SetToolkitFocus(table, editing);
+    }
+}
+
+// The keyboard has gone to another control of the window, from the cell
+// window or from the cell editor: it will come into the table from
+// elsewhere. (The window has none for a moment as the editor closes.)
+void AfterWindowFocus(GtkWindow*, GtkWidget* focus, gpointer data) {
+    GridTable* table = TableOf(data);
+    GtkWidget* cells = gtk_accessible_get_widget(GTK_ACCESSIBLE(table));
+    if (focus == nullptr || cells == nullptr || focus == cells ||
+        gtk_widget_is_ancestor(focus, cells)) {
+        return;
+    }
+    CancelEntry(table);
+    table->entry_told = false;
+    if (TELL_TABLE_BEFORE_CELL) {
+        SetToolkitFocus(table, nullptr);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -211,6 +320,8 @@ void grid_table_init(GridTable* table) {
     table->cells = new std::map<std::pair<int, int>, AtkObject*>();
     table->dropped = new std::vector<AtkObject*>();
     table->told_cursor = {HEADER_ROW - 1, 0};
+    table->entry_told = false;
+    table->entry_source = 0;
     table->description = nullptr;
 }
 
@@ -241,23 +352,29 @@ AtkObject* GridTableChild(AtkObject* object, gint index) {
 AtkStateSet* GridTableStates(AtkObject* object) {
     AtkStateSet* states = ATK_OBJECT_CLASS(grid_table_parent_class)->ref_state_set(object);
     atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
+    // The toolkit's own state says so only once its focus tracker has caught
+    // up, when next idle: a screen reader asking sooner, as it hears that the
+    // table has the keyboard, would pass the table by.
+    if (TELL_TABLE_BEFORE_CELL && Guarded(false, [&]() { return GridHasFocus(TableOf(object)); })) {
+        atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+    }
     return states;
 }
 
 // When the cell window takes the keyboard, screen readers are told of the
-// cursor's cell alone, which they read within its table (see
-// TOOLKIT_FOCUS_KEY). A table with no rows has the keyboard itself.
+// cursor's cell alone (unless TELL_TABLE_BEFORE_CELL: see AfterGridEvent). A
+// table with no rows has the keyboard itself.
 void GridTableNotifyWidget(GObject* widget, GParamSpec* property) {
     GridTable* table = TableOf(gtk_widget_get_accessible(GTK_WIDGET(widget)));
     const bool entered =
         g_strcmp0(property->name, "has-focus") == 0 && gtk_widget_has_focus(GTK_WIDGET(widget));
-    if (entered && Guarded(false, [&]() { return Rows(table) > 0; })) {
+    if (!TELL_TABLE_BEFORE_CELL && entered) {
+        table->entry_told = true;
         table->told_cursor = {HEADER_ROW - 1, 0};
-        Guarded(0, [&]() {
-            TellCursor(table);
-            return 0;
-        });
-        return;
+        if (Guarded(false, [&]() { return Rows(table) > 0; })) {
+            TellCursorGuarded(table);
+            return;
+        }
     }
     GTK_WIDGET_ACCESSIBLE_CLASS(grid_table_parent_class)->notify_gtk(widget, property);
 }
@@ -325,16 +442,6 @@ const gchar* TableColumnDescription(AtkTable* atk_table, gint col) {
     });
 }
 
-gboolean TableRowSelected(AtkTable* atk_table, gint row) {
-    GridTable* table = TableOf(atk_table);
-    return IsCell(table, row, 0) && row != HEADER_ROW && table->grid->IsInSelection(row, 0);
-}
-
-gboolean TableCellSelected(AtkTable* atk_table, gint row, gint col) {
-    GridTable* table = TableOf(atk_table);
-    return IsCell(table, row, col) && row != HEADER_ROW && table->grid->IsInSelection(row, col);
-}
-
 void grid_table_table_init(AtkTableIface* iface) {
     iface->ref_at = TableRefAt;
     iface->get_index_at = TableIndexAt;
@@ -346,8 +453,6 @@ void grid_table_table_init(AtkTableIface* iface) {
     iface->get_column_extent_at = TableCellExtent;
     iface->get_column_header = TableColumnHeader;
     iface->get_column_description = TableColumnDescription;
-    iface->is_row_selected = TableRowSelected;
-    iface->is_selected = TableCellSelected;
 }
 
 // ---------------------------------------------------------------------------
@@ -397,11 +502,11 @@ void AddLiveCellStates(GridCell* cell, AtkStateSet* states) {
     if (cell->row == HEADER_ROW) {
         return;
     }
+    // Neither selectable nor selected: the rows a click or Shift highlights
+    // are for the eye alone, as nothing in the program acts on them, and the
+    // cursor moves without selecting. A selectable cell would be read with
+    // "not selected" after it at every move.
     atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
-    atk_state_set_add_state(states, ATK_STATE_SELECTABLE);
-    if (grid->IsInSelection(cell->row, cell->col)) {
-        atk_state_set_add_state(states, ATK_STATE_SELECTED);
-    }
     if (GridHasFocus(table) && grid->GetGridCursorRow() == cell->row &&
         grid->GetGridCursorCol() == cell->col) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSED);
@@ -607,14 +712,17 @@ void ForgetWidget(GtkWidget* widget, gpointer data) {
     g_object_set_data(G_OBJECT(widget), TABLE_KEY, nullptr);  // drops the widget's reference
 }
 
-// Every event the cell window has handled may have moved the cursor; the
-// keyboard's coming in is told by GridTableNotifyWidget.
+// Every event the cell window has handled may have moved the cursor. The
+// keyboard's coming in is told once the toolkit has told of it (see
+// TELL_TABLE_BEFORE_CELL), or else by GridTableNotifyWidget.
 void AfterGridEvent(GtkWidget*, GdkEvent* event, gpointer data) {
+    GridTable* table = TableOf(data);
     if (event->type != GDK_FOCUS_CHANGE) {
-        Guarded(0, [&]() {
-            TellCursor(TableOf(data));
-            return 0;
-        });
+        TellCursorGuarded(table);
+    } else if (!event->focus_change.in) {
+        LetKeyboardGo(table);
+    } else if (TELL_TABLE_BEFORE_CELL) {
+        TellEntryWhenIdle(table);
     }
 }
 
@@ -693,6 +801,11 @@ void ExposeGridToScreenReaders(wxGrid* grid, const wxString& name) {
     g_object_set_data_full(G_OBJECT(cells), TABLE_KEY, object, g_object_unref);
     g_signal_connect(cells, "destroy", G_CALLBACK(ForgetWidget), object);
     g_signal_connect(cells, "event-after", G_CALLBACK(AfterGridEvent), object);
+    GtkWidget* top = wxGetTopLevelParent(grid)->GetHandle();
+    if (GTK_IS_WINDOW(top)) {
+        g_signal_connect_object(top, "set-focus", G_CALLBACK(AfterWindowFocus), object,
+                                G_CONNECT_AFTER);
+    }
     grid->Bind(wxEVT_DESTROY, GridDestroyWatch(grid, TableOf(object)));
     grid->Bind(wxEVT_SET_FOCUS, [grid](wxFocusEvent& event) { FocusCellWindow(grid, event); });
     KeepKeyboardOffGridFrame(grid);
@@ -710,16 +823,23 @@ void GridContentChanged(wxGrid* grid, int results) {
     TellCursor(table);
 }
 
-void AnnounceToScreenReaders(wxWindow* window, const wxString& message) {
-    GtkWidget* top = wxGetTopLevelParent(window)->GetHandle();
-    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
-    if (focus == nullptr) {
-        return;
-    }
-    // Orca speaks a new description of the control that has the keyboard at
-    // once, and leaves the keyboard where it is. Emptied first, so that the
-    // same count twice is told twice.
-    AtkObject* accessible = gtk_widget_get_accessible(focus);
+namespace {
+
+#if ATK_CHECK_VERSION(2, 50, 0)
+
+// ATK's own way: a polite notification, which screen readers say once the
+// current utterance ends, the keyboard staying where it is.
+void Announce(AtkObject* accessible, const wxString& message) {
+    g_signal_emit_by_name(accessible, "notification", message.utf8_str().data(), ATK_LIVE_POLITE);
+}
+
+#else
+
+// Before ATK's notification, Orca spoke a new description of the control
+// that has the keyboard at once, and left the keyboard where it was; it
+// says nothing of ATK's older announcement. Emptied first, so that the same
+// count twice is told twice.
+void Announce(AtkObject* accessible, const wxString& message) {
     atk_object_set_description(accessible, "");
     atk_object_set_description(accessible, message.utf8_str());
     // The control that told the last count tells it no more, so that no
@@ -733,5 +853,17 @@ void AnnounceToScreenReaders(wxWindow* window, const wxString& message) {
         }
         last_told = accessible;
         g_object_add_weak_pointer(G_OBJECT(last_told), reinterpret_cast<gpointer*>(&last_told));
+    }
+}
+
+#endif
+
+}  // namespace
+
+void AnnounceToScreenReaders(wxWindow* window, const wxString& message) {
+    GtkWidget* top = wxGetTopLevelParent(window)->GetHandle();
+    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    if (focus != nullptr) {
+        Announce(gtk_widget_get_accessible(focus), message);
     }
 }

@@ -4,6 +4,8 @@
 #include <wx/window.h>
 #include <cstdint>
 
+#include <cstdint>
+
 wxImage RenderedControl(wxWindow* control) {
     GtkWidget* widget = control->GetHandle();
     const int width = gtk_widget_get_allocated_width(widget);
