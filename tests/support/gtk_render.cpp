@@ -2,7 +2,6 @@
 
 #include <gtk/gtk.h>
 #include <wx/window.h>
-#include <cstdint>
 
 #include <cstdint>
 
