@@ -19,6 +19,9 @@ import pyatspi
 
 from accessibility_test import find_application, still_named, walk
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from client_helpers import wait_for  # noqa: E402
+
 
 def results_table(application_name, table_name):
     application = find_application(application_name)
@@ -26,15 +29,6 @@ def results_table(application_name, table_name):
         if accessible.getRole() == pyatspi.ROLE_TABLE and accessible.name == table_name:
             return application, accessible
     sys.exit(f"FAIL: no table named {table_name!r}")
-
-
-def within(seconds, condition):
-    end = time.time() + seconds
-    while time.time() < end:
-        if condition():
-            return True
-        time.sleep(0.1)
-    return condition()
 
 
 def cell_across_search(application_name, table_name):
@@ -45,7 +39,7 @@ def cell_across_search(application_name, table_name):
     subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
     subprocess.run(["xdotool", "type", "--delay", "30", "cedres"], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
-    if not within(10, lambda: cells.nRows == 3):
+    if not wait_for(lambda: cells.nRows == 3, 10):
         sys.exit(f"FAIL: the table has {cells.nRows} rows after the search, not 3")
     failures = []
     if held.name != "":
@@ -109,7 +103,7 @@ def click_after_scroll(application_name, table_name, errors_file):
     x, edge = first.x + first.width // 2, tops[1]
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(edge)], check=True)
     subprocess.run(["xdotool", "click", "5"], check=True)
-    if not within(10, lambda: row_tops(cells) != tops):
+    if not wait_for(lambda: row_tops(cells) != tops, 10):
         sys.exit("FAIL: the wheel did not scroll the results")
     scrolled = row_tops(cells)
     if on_an_edge(edge, scrolled):
@@ -118,7 +112,7 @@ def click_after_scroll(application_name, table_name, errors_file):
     row = max(r for r, top in enumerate(scrolled) if top <= edge)
     clicked = cells.getAccessibleAt(row, 0)
     subprocess.run(["xdotool", "click", "1"], check=True)
-    within(10, lambda: has_cursor(clicked) or os.path.getsize(errors_file) > 0)
+    wait_for(lambda: has_cursor(clicked) or os.path.getsize(errors_file) > 0, 10)
     with open(errors_file) as errors:
         written = errors.read()
     if written:
