@@ -24,14 +24,14 @@ workflow = $(if $(CMAKE_ARGS),cmake --preset $(2) $(CMAKE_ARGS) &&) cmake --work
 # needs no build before it; CMake's messages are shown when it fails.
 configure = output=$$(cmake --preset $(1) $(CMAKE_ARGS) 2>&1) || { printf '%s\n' "$$output"; exit 1; }
 # Programs that need a display run on a private X server of their own.
-WITH_DISPLAY = tests/support/with-display.sh
+WITH_DISPLAY = tools/display/with-display.sh
 
 .PHONY: all deps build run test check test-full-index sanitize bench pot windows windows-test fuzz package install artwork screenshot format clean dist package-reproducible
 
 all: build
 
 deps:
-	@tools/install-deps.sh build
+	@tools/deps/install-deps.sh build
 
 build: deps
 	@$(call workflow,build,default)
@@ -44,26 +44,26 @@ run: build
 	@build/app/ruvalis
 
 test:
-	@tools/install-deps.sh build test
+	@tools/deps/install-deps.sh build test
 	@$(call workflow,test,default)
 
 # The quick loop: the unit tests, the in-process window tests and the
 # command-line tests (the CTest label quick), well under a minute.
 check:
-	@tools/install-deps.sh build test
+	@tools/deps/install-deps.sh build test
 	@$(call workflow,check,default)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	@tools/install-deps.sh build test
+	@tools/deps/install-deps.sh build test
 	@$(call workflow,sanitize,sanitize)
 
 # The Debian package, built as Debian builds its own, hardened and
 # reproducible: build-package/ruvalis_VERSION~debN_ARCH.deb, N the Debian
-# release it is built on (tools/build-package.sh)
+# release it is built on (tools/package/build-package.sh)
 package:
-	@tools/install-deps.sh build package
-	@tools/build-package.sh
+	@tools/deps/install-deps.sh build package
+	@tools/package/build-package.sh
 	@tests/package_test.sh build-package >/dev/null
 
 # The source release of the last commit: build-dist/ruvalis-VERSION.tar.gz
@@ -73,8 +73,8 @@ dist: deps
 
 # Two builds of the package, from two clones, must be the same bytes.
 package-reproducible:
-	@tools/install-deps.sh build package
-	@tools/check-reproducible.sh
+	@tools/deps/install-deps.sh build package
+	@tools/package/check-reproducible.sh
 
 # Installs into PREFIX (default /usr/local).
 PREFIX ?= /usr/local
@@ -82,21 +82,21 @@ install: build
 	@cmake --install build --prefix "$(PREFIX)"
 
 # The whole suite over a made-up index of the full index's size, written at
-# build time by tools/make-full-size-index, as whoever has the publisher's
+# build time by tools/index/make-full-size-index, as whoever has the publisher's
 # index runs it.
 test-full-index:
-	@tools/install-deps.sh build test
+	@tools/deps/install-deps.sh build test
 	@$(call workflow,full-index,full-index)
 
 # Benchmarks, optimised, over the made-up full-size index.
 bench:
-	@tools/install-deps.sh build test bench
+	@tools/deps/install-deps.sh build test bench
 	@$(call workflow,bench,bench)
 	@$(WITH_DISPLAY) bench/run.sh build-bench
 
 # The libFuzzer targets, built with clang and the sanitizers, FUZZ_SECONDS each.
 fuzz:
-	@tools/install-deps.sh build fuzz
+	@tools/deps/install-deps.sh build fuzz
 	@$(call workflow,fuzz,fuzz)
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
@@ -104,30 +104,30 @@ fuzz:
 # wxWidgets source (built once into ~/.cache/ruvalis): the programs and the
 # installer in build-windows/cross. See tools/windows/build.sh.
 windows:
-	@tools/install-deps.sh build test windows
+	@tools/deps/install-deps.sh build test windows
 	@tools/windows/build.sh build-windows
 
 # The Windows build's tests, under Wine.
 windows-test: windows
-	@tools/windows/test.sh build-windows
+	@tests/windows/run.sh build-windows
 
 # Extracts the messages to translate into po/ruvalis.pot.
 pot:
-	@tools/install-deps.sh build
+	@tools/deps/install-deps.sh build
 	@$(call configure,default)
 	@cmake --build --preset default --target pot
 
 # Redraws the pictures in app/art.
 artwork:
-	@tools/install-deps.sh build artwork
+	@tools/deps/install-deps.sh build artwork
 	@$(call configure,default)
 	@cmake --build --preset default --target artwork
 
 # Pictures of the window on a desktop, at 100% and 200%: SHOTS=screenshots
 SHOTS ?= screenshots
 screenshot: build
-	@tools/install-deps.sh test
-	@tools/screenshot.sh "$(SHOTS)" build/app/ruvalis
+	@tools/deps/install-deps.sh test
+	@tools/display/screenshot.sh "$(SHOTS)" build/app/ruvalis
 
 clean:
 	rm -rf build build-*

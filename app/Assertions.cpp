@@ -1,4 +1,4 @@
-#include "Assertions.h"
+#include "app/Assertions.h"
 
 #include <wx/debug.h>
 

@@ -1,6 +1,6 @@
-#include "CellEditor.h"
+#include "app/CellEditor.h"
 
-#include "NativeControls.h"
+#include "app/NativeControls.h"
 
 void CellEditor::Show(bool show, wxGridCellAttr* attr) {
     wxGridCellTextEditor::Show(show, attr);

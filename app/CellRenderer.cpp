@@ -1,4 +1,4 @@
-#include "CellRenderer.h"
+#include "app/CellRenderer.h"
 
 void CellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row,
                         int col, bool isSelected) {

@@ -1,9 +1,9 @@
-#include "ResultTable.h"
+#include "app/ResultTable.h"
 
 #include <algorithm>
 #include <string>
 
-#include "tables.h"
+#include "search/tables.h"
 
 namespace {
 

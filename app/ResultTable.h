@@ -16,7 +16,7 @@
 
 #include <wx/grid.h>
 
-#include "gazetteer.h"
+#include "data/gazetteer.h"
 
 class ResultTable : public wxGridTableBase {
 public:

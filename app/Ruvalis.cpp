@@ -1,4 +1,4 @@
-#include "Ruvalis.h"
+#include "app/Ruvalis.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -11,19 +11,19 @@
 #include <cstdio>
 #include <vector>
 
-#include "Assertions.h"
-#include "CellEditor.h"
-#include "CellRenderer.h"
-#include "NativeControls.h"
-#include "ResultTable.h"
-#include "Ruvalis_wdr.h"
-#include "Translations.h"
-#include "gazetteer.h"
-#include "search.h"
-#include "tables.h"
+#include "app/Assertions.h"
+#include "app/CellEditor.h"
+#include "app/CellRenderer.h"
+#include "app/NativeControls.h"
+#include "app/ResultTable.h"
+#include "app/Ruvalis_wdr.h"
+#include "app/Translations.h"
+#include "data/gazetteer.h"
+#include "search/search.h"
+#include "search/tables.h"
 
 // The 48 x 48 magnifying glass, generated from art/glass-48.png.
-#include "glass_xpm.inc"
+#include "app/generated/glass_xpm.inc"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
-#include "gazetteer.h"
+#include "data/gazetteer.h"
 
 class StreetApp : public wxApp {
 public:

@@ -1,11 +1,11 @@
 // Layout of the main window, in the manner of a dialog editor's output: one
 // function that creates the controls in traversal order and places them with
 // sizers, and the accessors that turn the compiled-in pictures into bitmaps.
-#include "Ruvalis_wdr.h"
+#include "app/Ruvalis_wdr.h"
 
 #include <wx/grid.h>
 
-#include "ResultTable.h"
+#include "app/ResultTable.h"
 
 namespace {
 
@@ -153,13 +153,13 @@ wxSizer* Ruvalis(wxWindow* parent, bool call_fit, bool set_sizer) {
 
 wxBitmap RuvalisHeader(unsigned int index) {
     static const unsigned char toronto[] = {
-#include "banner-tor.inc"
+#include "app/generated/banner-tor.inc"
     };
     static const unsigned char vancouver[] = {
-#include "banner-van.inc"
+#include "app/generated/banner-van.inc"
     };
     static const unsigned char montreal[] = {
-#include "banner-mtl.inc"
+#include "app/generated/banner-mtl.inc"
     };
     static_assert(sizeof toronto == BANNER_WIDTH * BANNER_HEIGHT * 3);
     static_assert(sizeof vancouver == BANNER_WIDTH * BANNER_HEIGHT * 3);
@@ -180,7 +180,7 @@ wxBitmap RuvalisHeader(unsigned int index) {
 
 wxBitmapBundle RuvalisHeaderBundle(unsigned int index) {
     static const unsigned char montreal_2x[] = {
-#include "banner-mtl-2x.inc"
+#include "app/generated/banner-mtl-2x.inc"
     };
     static_assert(sizeof montreal_2x == 4 * BANNER_WIDTH * BANNER_HEIGHT * 3);
 
@@ -192,7 +192,7 @@ wxBitmapBundle RuvalisHeaderBundle(unsigned int index) {
 
 wxBitmap SearchButton(unsigned int index) {
     static const unsigned char face[] = {
-#include "search-button.inc"
+#include "app/generated/search-button.inc"
     };
     static_assert(sizeof face == BUTTON_WIDTH * BUTTON_HEIGHT * 3);
 
@@ -204,13 +204,13 @@ wxBitmap SearchButton(unsigned int index) {
 
 wxBitmapBundle SearchButtonBundle(unsigned int index) {
     static const unsigned char face_2x[] = {
-#include "search-button-2x.inc"
+#include "app/generated/search-button-2x.inc"
     };
     static const unsigned char face_fr[] = {
-#include "search-button-fr.inc"
+#include "app/generated/search-button-fr.inc"
     };
     static const unsigned char face_fr_2x[] = {
-#include "search-button-fr-2x.inc"
+#include "app/generated/search-button-fr-2x.inc"
     };
     static_assert(sizeof face_2x == 4 * BUTTON_WIDTH * BUTTON_HEIGHT * 3);
     static_assert(sizeof face_fr == BUTTON_WIDTH * BUTTON_HEIGHT * 3);

@@ -1,4 +1,4 @@
-#include "Translations.h"
+#include "app/Translations.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>

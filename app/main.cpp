@@ -1,5 +1,5 @@
 // The program's entry point: the toolkit's application macro, which checks the
 // toolkit's build signature and creates the StreetApp.
-#include "Ruvalis.h"
+#include "app/Ruvalis.h"
 
 wxIMPLEMENT_APP(StreetApp);

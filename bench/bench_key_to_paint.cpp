@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "Ruvalis.h"
-#include "Ruvalis_wdr.h"
-#include "gazetteer.h"
-#include "main_window.h"
-#include "search.h"
+#include "app/Ruvalis.h"
+#include "app/Ruvalis_wdr.h"
+#include "bench/main_window.h"
+#include "data/gazetteer.h"
+#include "search/search.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
-#include "gazetteer.h"
-#include "loose.h"
-#include "search.h"
-#include "tables.h"
-#include "typed_words.h"
+#include "bench/typed_words.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
+#include "search/loose.h"
+#include "search/search.h"
+#include "search/tables.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "gazetteer.h"
-#include "loose.h"
-#include "search.h"
-#include "typed_words.h"
+#include "bench/typed_words.h"
+#include "data/gazetteer.h"
+#include "search/loose.h"
+#include "search/search.h"
 
 namespace {
 

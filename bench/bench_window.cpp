@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "Ruvalis.h"
-#include "Ruvalis_wdr.h"
-#include "main_window.h"
-#include "plain_grid.h"
+#include "app/Ruvalis.h"
+#include "app/Ruvalis_wdr.h"
+#include "bench/main_window.h"
+#include "bench/plain_grid.h"
 
 namespace {
 

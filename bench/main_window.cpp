@@ -1,10 +1,10 @@
-#include "main_window.h"
+#include "bench/main_window.h"
 
 #include <wx/wx.h>
 
 #include <cstdio>
 
-#include "Ruvalis.h"
+#include "app/Ruvalis.h"
 
 RuvalisFrame* ShowMainWindow(int& argc, char** argv, const char* benchmark) {
     wxApp::SetInstance(new wxApp());

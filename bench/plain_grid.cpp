@@ -1,9 +1,9 @@
-#include "plain_grid.h"
+#include "bench/plain_grid.h"
 
 #include <cstdio>
 
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/gazetteer.h"
+#include "search/tables.h"
 
 wxGrid* MakePlainGrid(wxWindow* parent) {
     wxGrid* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxSize(600, 150), wxWANTS_CHARS);

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "probe.h"
+#include "bench/probe.h"
 
 namespace {
 

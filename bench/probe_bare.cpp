@@ -4,8 +4,8 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
-#include "plain_grid.h"
-#include "probe.h"
+#include "bench/plain_grid.h"
+#include "bench/probe.h"
 
 class BareApp : public wxApp {
 public:

@@ -8,9 +8,9 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
-#include "Ruvalis_wdr.h"
-#include "plain_grid.h"
-#include "probe.h"
+#include "app/Ruvalis_wdr.h"
+#include "bench/plain_grid.h"
+#include "bench/probe.h"
 
 namespace {
 

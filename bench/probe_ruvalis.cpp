@@ -1,9 +1,9 @@
 // The Ruvalis window as the application opens it, under the start-up probe.
 #include <wx/grid.h>
 
-#include "Ruvalis.h"
-#include "Ruvalis_wdr.h"
-#include "probe.h"
+#include "app/Ruvalis.h"
+#include "app/Ruvalis_wdr.h"
+#include "bench/probe.h"
 
 class ProbedStreetApp : public StreetApp {
 public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
-#include "gazetteer.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
 
 namespace bench {
 

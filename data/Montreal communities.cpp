@@ -1,7 +1,7 @@
 // The communities that the atlas covers: full name as shown, then the code by
 // which street records refer to it. Sorted by code in plain byte order, so
 // "MSH" comes before "McM"; the community list shows this order.
-#include "gazetteer.h"
+#include "data/gazetteer.h"
 
 const char* const communities[][COMMUNITY_FIELDS] = {
     {"Boisbriand", "BD"},

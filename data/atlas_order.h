@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ascii.h"
+#include "data/ascii.h"
 
 inline int atlas_rank(char c) {
     static constexpr std::string_view punctuation = " -,.'";

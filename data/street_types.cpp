@@ -1,7 +1,7 @@
 // The street types of the type list: the canonical word, then the abbreviations
 // under which the index writes that type at the end of a name, upper case and
 // without their trailing period. Unused slots hold "" and come last.
-#include "gazetteer.h"
+#include "data/gazetteer.h"
 
 const char* const street_types[][STREET_TYPE_SLOTS] = {
     {"AUTOROUTE", "ARTE", "", "", ""},

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "ascii.h"
-#include "compare.h"
-#include "fuzz_input.h"
+#include "data/ascii.h"
+#include "fuzz/fuzz_input.h"
+#include "search/compare.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "index_check.h"
+#include "tools/index/index_check.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "index_line.h"
+#include "tools/index/index_line.h"
 
 namespace {
 

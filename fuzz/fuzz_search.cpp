@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz_input.h"
-#include "search.h"
+#include "fuzz/fuzz_input.h"
+#include "search/search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);

@@ -1,9 +1,9 @@
-#include "report.h"
+#include "index-check/report.h"
 
 #include <array>
 
-#include "gazetteer.h"
-#include "messages.h"
+#include "data/gazetteer.h"
+#include "messages/messages.h"
 
 namespace index_check {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "index_check.h"
+#include "tools/index/index_check.h"
 
 namespace index_check {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "formatted.h"
-#include "index_check.h"
-#include "messages.h"
-#include "report.h"
+#include "index-check/report.h"
+#include "messages/formatted.h"
+#include "messages/messages.h"
+#include "tools/index/index_check.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
-#include "fold.h"
-#include "formatted.h"
-#include "gazetteer.h"
-#include "loose.h"
-#include "messages.h"
-#include "search.h"
-#include "tables.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
+#include "messages/formatted.h"
+#include "messages/messages.h"
+#include "search/fold.h"
+#include "search/loose.h"
+#include "search/search.h"
+#include "search/tables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "messages/catalogue.h"
 
 #include <clocale>
 #include <cstddef>

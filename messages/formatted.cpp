@@ -1,4 +1,4 @@
-#include "formatted.h"
+#include "messages/formatted.h"
 
 #include <cstdarg>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "messages.h"
+#include "messages/messages.h"
 
-#include "catalogue.h"
+#include "messages/catalogue.h"
 
 namespace messages {
 

@@ -5,7 +5,9 @@
 # Every C and C++ source in the programs' folders is read, so a new file or
 # a new program folder needs no list kept by hand; the folders that hold no
 # program's messages (tests, benchmarks, fuzzers, build-time tools,
-# packaging, CMake modules, this one, and any build tree) are left out.
+# packaging, CMake modules, this one, and any build tree) are left out; of
+# the tools, the index checker in tools/index is read, as ruvalis-index
+# speaks its messages.
 #   _ and N_ mark messages in every program; wxTRANSLATE, wxPLURAL and
 #   wxGETTEXT_IN_CONTEXT are the toolkit's own markers.
 set -euo pipefail
@@ -17,7 +19,8 @@ sources=()
 for folder in */; do
     folder=${folder%/}
     case $folder in
-        tests | bench | fuzz | tools | dist | cmake | po | build*) continue ;;
+        tools) folder=tools/index ;;
+        tests | bench | fuzz | dist | cmake | po | build*) continue ;;
     esac
     [ -e "$folder/CMakeCache.txt" ] && continue
     while IFS= read -r -d '' file; do

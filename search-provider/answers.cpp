@@ -1,4 +1,4 @@
-#include "answers.h"
+#include "search-provider/answers.h"
 
 #include <glib.h>
 #include <glib/gi18n-lib.h>
@@ -7,9 +7,9 @@
 #include <charconv>
 #include <utility>
 
-#include "formatted.h"
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/gazetteer.h"
+#include "messages/formatted.h"
+#include "search/tables.h"
 
 namespace provider {
 namespace {

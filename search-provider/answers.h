@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "loose.h"
-#include "search.h"
+#include "search/loose.h"
+#include "search/search.h"
 
 namespace provider {
 

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "answers.h"
-#include "catalogue.h"
-#include "gazetteer.h"
-#include "search-provider-dbus.h"
+#include "data/gazetteer.h"
+#include "messages/catalogue.h"
+#include "search-provider/answers.h"
+#include "search-provider/search-provider-dbus.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "compare.h"
+#include "search/compare.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "ascii.h"
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
+#include "search/tables.h"
 
 namespace ruvalis {
 namespace {

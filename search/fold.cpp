@@ -1,4 +1,4 @@
-#include "fold.h"
+#include "search/fold.h"
 
 #include <cstdint>
 

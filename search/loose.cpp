@@ -1,10 +1,10 @@
-#include "loose.h"
+#include "search/loose.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "ascii.h"
-#include "tables.h"
+#include "data/ascii.h"
+#include "search/tables.h"
 
 namespace ruvalis {
 namespace {

@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "search.h"
+#include "search/search.h"
 
 namespace ruvalis {
 

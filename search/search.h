@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "compare.h"
-#include "fold.h"
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/gazetteer.h"
+#include "search/compare.h"
+#include "search/fold.h"
+#include "search/tables.h"
 
 namespace ruvalis {
 

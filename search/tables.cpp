@@ -1,9 +1,9 @@
-#include "tables.h"
+#include "search/tables.h"
 
 #include <cstring>
 
-#include "ascii.h"
-#include "gazetteer.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
 
 namespace ruvalis {
 namespace {

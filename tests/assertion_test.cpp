@@ -1,7 +1,7 @@
 // The line a failed assertion writes, whatever the toolkit hands over.
 #include <gtest/gtest.h>
 
-#include "Assertions.h"
+#include "app/Assertions.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
-#include "compare.h"
+#include "data/ascii.h"
+#include "search/compare.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "CellRenderer.h"
-#include "NativeControls.h"
-#include "Ruvalis.h"
-#include "Ruvalis_wdr.h"
-#include "gtk_render.h"
-#include "gtk_warnings.h"
-#include "gui_helpers.h"
-#include "stdout_capture.h"
+#include "app/CellRenderer.h"
+#include "app/NativeControls.h"
+#include "app/Ruvalis.h"
+#include "app/Ruvalis_wdr.h"
+#include "tests/support/gtk_render.h"
+#include "tests/support/gtk_warnings.h"
+#include "tests/support/gui_helpers.h"
+#include "tests/support/stdout_capture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gazetteer.h"
-#include "index_line.h"
-#include "process.h"
+#include "data/gazetteer.h"
+#include "tests/support/process.h"
+#include "tools/index/index_line.h"
 
 extern const char* const tricky_streets[][STREET_FIELDS];
 

@@ -42,7 +42,7 @@ fi
 
 build=$1 made_up=$2
 [ "$(id -u)" -eq 0 ] || fail "needs root for a mount namespace and a system bus"
-command -v gnome-shell >/dev/null || fail "gnome-shell is not installed (tools/install-deps.sh test)"
+command -v gnome-shell >/dev/null || fail "gnome-shell is not installed (tools/deps/install-deps.sh test)"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "glass_xpm.inc"
+#include "app/generated/glass_xpm.inc"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "english_locale.h"
-#include "process.h"
+#include "tests/support/english_locale.h"
+#include "tests/support/process.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "atlas_order.h"
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/atlas_order.h"
+#include "data/gazetteer.h"
+#include "search/tables.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <wx/grid.h>
 #include <wx/wx.h>
 
-#include "Ruvalis_wdr.h"
-#include "gui_helpers.h"
+#include "app/Ruvalis_wdr.h"
+#include "tests/support/gui_helpers.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "compare.h"
-#include "loose.h"
-#include "tables.h"
+#include "search/compare.h"
+#include "search/loose.h"
+#include "search/tables.h"
 
 extern const char* const loose_fixture[][STREET_FIELDS];
 

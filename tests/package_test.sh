@@ -85,7 +85,7 @@ for library in $needed; do
     echo "$depends" | grep -q "^$owner (>= " || fail "Depends lacks $owner (for $library): $depends"
 done
 
-command -v lintian >/dev/null || fail "lintian is not installed (tools/install-deps.sh test)"
+command -v lintian >/dev/null || fail "lintian is not installed (tools/deps/install-deps.sh test)"
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian reports errors or warnings: $(grep -E '^[EW]:' "$work/lintian.log")"
 echo "PASS"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
+#include "search/tables.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "fold.h"
-#include "gazetteer.h"
-#include "search.h"
-#include "tables.h"
+#include "data/gazetteer.h"
+#include "search/fold.h"
+#include "search/search.h"
+#include "search/tables.h"
 
 extern const char* const search_fixture[][STREET_FIELDS];
 

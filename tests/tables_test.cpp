@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "gazetteer.h"
+#include "data/gazetteer.h"
 
 namespace {
 

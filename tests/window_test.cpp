@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Ruvalis.h"
-#include "Ruvalis_wdr.h"
-#include "gui_helpers.h"
-#include "stdout_capture.h"
+#include "app/Ruvalis.h"
+#include "app/Ruvalis_wdr.h"
+#include "tests/support/gui_helpers.h"
+#include "tests/support/stdout_capture.h"
 
 namespace {
 

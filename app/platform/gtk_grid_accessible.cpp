@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "NativeControls.h"
+#include "app/NativeControls.h"
 
 namespace {
 

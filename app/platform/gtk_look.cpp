@@ -15,7 +15,7 @@
 
 #include <cstdio>
 
-#include "NativeControls.h"
+#include "app/NativeControls.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // among its siblings, which the window sees to (NameFieldsByCaptions); the
 // button's name and the grid's cells would need the toolkit's accessibility
 // support, which its standard build leaves out.
-#include "NativeControls.h"
+#include "app/NativeControls.h"
 
 bool FitDropDownList(wxComboBox*) {
     return true;

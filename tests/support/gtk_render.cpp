@@ -1,4 +1,4 @@
-#include "gtk_render.h"
+#include "tests/support/gtk_render.h"
 
 #include <gtk/gtk.h>
 #include <wx/window.h>

@@ -1,4 +1,4 @@
-#include "gtk_warnings.h"
+#include "tests/support/gtk_warnings.h"
 
 #include <glib.h>
 

@@ -1,9 +1,9 @@
-#include "gui_helpers.h"
+#include "tests/support/gui_helpers.h"
 
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
-#include "Ruvalis_wdr.h"
+#include "app/Ruvalis_wdr.h"
 
 void ProcessPending() {
     for (int pass = 0; pass < 3; ++pass) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Ruvalis.h"
+#include "app/Ruvalis.h"
 
 // Lets the toolkit handle everything pending, idle processing included.
 void ProcessPending();

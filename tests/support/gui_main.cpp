@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
-#include "Assertions.h"
-#include "Ruvalis.h"
-#include "english_locale.h"
+#include "app/Assertions.h"
+#include "app/Ruvalis.h"
+#include "tests/support/english_locale.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "index_check.h"
+#include "tools/index/index_check.h"
 
 #include <algorithm>
 #include <climits>
 #include <numeric>
 
-#include "atlas_order.h"
-#include "gazetteer.h"
+#include "data/atlas_order.h"
+#include "data/gazetteer.h"
 
 #define N_(message) message
 

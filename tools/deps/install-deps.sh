@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs and the machine lacks, and
 # nothing else (no recommended extras):
-#   tools/install-deps.sh GROUP...   (build, test, bench, fuzz, package, artwork, windows)
+#   tools/deps/install-deps.sh GROUP...   (build, test, bench, fuzz, package, artwork, windows)
 # Says what it installs before it does; uses sudo when not run as root; does
 # nothing when everything is there.
 set -euo pipefail

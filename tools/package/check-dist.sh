@@ -2,9 +2,9 @@
 # Checks the source release as someone without git would use it: makes it,
 # unpacks it into a fresh folder, and runs the whole suite there with a git
 # that is not there (a stand-in on PATH that always fails).
-#   tools/check-dist.sh [MAKE-ARGUMENT...]      (such as WERROR=ON)
+#   tools/package/check-dist.sh [MAKE-ARGUMENT...]      (such as WERROR=ON)
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "png_image.h"
+#include "tools/artwork/png_image.h"
 
 namespace {
 

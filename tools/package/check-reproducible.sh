@@ -3,11 +3,11 @@
 # two folders of different names and depths, one after the other, the
 # second under another umask, and checks that the two packages are the same
 # bytes:
-#   tools/check-reproducible.sh [WORK-DIRECTORY]
+#   tools/package/check-reproducible.sh [WORK-DIRECTORY]
 # On a difference it lists the files that differ (with diffoscope, where it
 # is installed, what differs in them).
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${1:-${TMPDIR:-/tmp}}/reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 commit=$(git -C "$source_dir" rev-parse --short HEAD)
 build() {  # build CLONE-DIRECTORY
     git clone --quiet --no-hardlinks "$source_dir" "$1"
-    "$1/tools/build-package.sh" >"$1.log" 2>&1 ||
+    "$1/tools/package/build-package.sh" >"$1.log" 2>&1 ||
         fail "the build in $1 failed: $(tail -n 20 "$1.log")"
     ls "$1"/build-package/ruvalis_*.deb
 }

@@ -1,13 +1,13 @@
-#include "index_line.h"
+#include "tools/index/index_line.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "ascii.h"
-#include "fold.h"
-#include "gazetteer.h"
-#include "tables.h"
+#include "data/ascii.h"
+#include "data/gazetteer.h"
+#include "search/fold.h"
+#include "search/tables.h"
 
 // Marks a message to translate where it is written; the checker translates
 // it where it is shown, and the build shows it as written.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tests the Windows build of tools/windows/build.sh under Wine:
-#   tools/windows/test.sh [BUILD-DIRECTORY]      (build-windows by default)
+#   tests/windows/run.sh [BUILD-DIRECTORY]      (build-windows by default)
 # - the programs are self-contained: they import no DLL that Windows itself
 #   lacks (each must be in a fresh Wine prefix's system32);
 # - ruvalis-lookup.exe over the made-up index passes the command-line tests
@@ -58,7 +58,7 @@ echo "== ruvalis.exe"
 wrapper=$build/ruvalis-under-wine
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$cross/tests/ruvalis-made-up.exe" >"$wrapper"
 chmod +x "$wrapper"
-"$source_dir/tests/support/with-display.sh" --wm "$source_dir/tests/windows_program_test.sh" \
+"$source_dir/tools/display/with-display.sh" --wm "$source_dir/tests/windows_program_test.sh" \
     "$wrapper" "$host/tests/wm-ask" || fail "ruvalis.exe"
 
 echo "== ruvalis.exe and the monkey"
@@ -66,9 +66,9 @@ echo "== ruvalis.exe and the monkey"
 # wrong (a corrupt heap, an exception nobody catches); its "fixme" messages
 # are about Wine, not the program. A failing run keeps standard error in
 # the build folder.
-allowed=$source_dir/tools/windows/wine-stderr-allowed.txt
+allowed=$source_dir/tests/windows/wine-stderr-allowed.txt
 (cd "$build" && WINEDEBUG=fixme-all RUVALIS_FOREIGN_STDERR=$allowed \
-    "$source_dir/tests/support/with-display.sh" --wm "$source_dir/tests/monkey_test.sh" \
+    "$source_dir/tools/display/with-display.sh" --wm "$source_dir/tests/monkey_test.sh" \
     "$wrapper" "$host/tests/wm-ask" "${RUVALIS_MONKEY_SECONDS:-60}") ||
     fail "ruvalis.exe and the monkey"
 

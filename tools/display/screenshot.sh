@@ -4,7 +4,7 @@
 # search made with the keyboard: the street "10", the type AVENUE, the
 # direction N and the community Terrasse-Vaudreuil. A third picture lists
 # every record, with the grid's longest texts.
-#   tools/screenshot.sh [OUTPUT-DIRECTORY] [PROGRAM]
+#   tools/display/screenshot.sh [OUTPUT-DIRECTORY] [PROGRAM]
 # Writes start.png, search.png, all.png and the same with @2x. Always on a
 # private X server, so it works with or without a desktop.
 set -euo pipefail
@@ -15,7 +15,7 @@ program=$(realpath "${2:-build/app/ruvalis}")
 if [ -z "${RUVALIS_SHOT_INSIDE:-}" ]; then
     # Room for the window at 200%, 1300 x 1040.
     RUVALIS_SHOT_INSIDE=1 RUVALIS_TEST_SCREEN=1920x1200x24 \
-        exec "$here/../tests/support/with-display.sh" --wm "$0" "$out" "$program"
+        exec "$here/with-display.sh" --wm "$0" "$out" "$program"
 fi
 
 pid="" window="" frame=""

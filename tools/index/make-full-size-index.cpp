@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "ascii.h"
-#include "atlas_order.h"
-#include "gazetteer.h"
+#include "data/ascii.h"
+#include "data/atlas_order.h"
+#include "data/gazetteer.h"
 
 namespace {
 
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     std::printf(
         "# MADE-UP STREET INDEX FOR BENCHMARKS AND TESTS ONLY: invented names, pages\n"
         "# and grid references in the shapes of the atlas's index (%d records). Written by\n"
-        "# tools/make-full-size-index; never compiled into the shipped program.\n",
+        "# tools/index/make-full-size-index; never compiled into the shipped program.\n",
         static_cast<int>(records.size()));
     for (const Record& record : records) {
         std::printf("%s\t%s\t%s\t%s\n", record.name.c_str(), record.code.c_str(),

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "index_line.h"
+#include "tools/index/index_line.h"
 
 namespace indexgen {
 

@@ -3,12 +3,12 @@
 # and test and nothing of git: OUTPUT-DIRECTORY/ruvalis-VERSION.tar.gz, its
 # files under ruvalis-VERSION/, dated the commit's time, so that the same
 # commit always gives the same bytes.
-#   tools/make-dist.sh OUTPUT-DIRECTORY VERSION
+#   tools/package/make-dist.sh OUTPUT-DIRECTORY VERSION
 # (make dist: the build's target dist, with the project's version, into
 # build-dist)
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: make-dist.sh OUTPUT-DIRECTORY VERSION" >&2; exit 2; }
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 output=$(mkdir -p "$1" && cd "$1" && pwd) version=$2
 cd "$source_dir"
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "gazetteer.h"
-#include "index_check.h"
+#include "data/gazetteer.h"
+#include "tools/index/index_check.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void write_source(std::ostream& out, const std::string& source_name, const std::
                   const std::vector<Record>& records) {
     out << "// Generated from " << source_name << " by generate-index; do not edit.\n"
         << "// " << records.size() << " records, in the order of the data file.\n"
-        << "#include \"gazetteer.h\"\n\n"
+        << "#include \"data/gazetteer.h\"\n\n"
         << "extern const char* const " << table << "[][STREET_FIELDS];\n"
         << "const char* const " << table << "[][STREET_FIELDS] = {\n";
     for (const Record& record : records) {

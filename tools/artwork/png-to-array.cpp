@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "png_image.h"
+#include "tools/artwork/png_image.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) {

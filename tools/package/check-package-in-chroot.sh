@@ -5,13 +5,13 @@
 # ruvalis-lookup answers, and that the window starts from the installed
 # path under Xvfb. A check before a release; needs root, and takes some
 # minutes the first time:
-#   tools/check-package-in-chroot.sh PACKAGE.deb [DIRECTORY]
+#   tools/package/check-package-in-chroot.sh PACKAGE.deb [DIRECTORY]
 # DIRECTORY keeps a bare system of that release (made with debootstrap by
-# tools/in-debian-release.sh) for the next runs; each run installs into a
+# tools/debian-release/in-debian-release.sh) for the next runs; each run installs into a
 # fresh copy of it, so that no earlier install can help.
 set -euo pipefail
 package=$(realpath "$1")
-tools=$(cd "$(dirname "$0")" && pwd)
+tools=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The release from the package's version (1.1.1~deb13), named as
@@ -25,13 +25,13 @@ case $number in
 esac
 bare=${2:-${TMPDIR:-/tmp}/ruvalis-bare-$release}
 try=$bare.try
-[ -x "$bare/usr/bin/apt-get" ] || "$tools/in-debian-release.sh" "$release" "$bare" true
+[ -x "$bare/usr/bin/apt-get" ] || "$tools/debian-release/in-debian-release.sh" "$release" "$bare" true
 rm -rf "$try"
 cp -a "$bare" "$try"
 trap 'rm -rf "$try"' EXIT
 cp "$package" "$try/var/tmp/"
 
-in_try() { "$tools/in-debian-release.sh" "$release" "$try" "$@"; }
+in_try() { "$tools/debian-release/in-debian-release.sh" "$release" "$try" "$@"; }
 echo "== installing $(basename "$package") on a fresh Debian $number"
 in_try bash -c "apt-get update -qq &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /var/tmp/$(basename "$package") >/dev/null" ||

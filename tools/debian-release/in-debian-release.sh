@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command as root inside a Debian system of a given release, made
 # with debootstrap the first time and kept in ROOT for the next runs:
-#   tools/in-debian-release.sh RELEASE ROOT COMMAND [ARGUMENT...]
-#   e.g. tools/in-debian-release.sh trixie /var/cache/ruvalis/trixie \
+#   tools/debian-release/in-debian-release.sh RELEASE ROOT COMMAND [ARGUMENT...]
+#   e.g. tools/debian-release/in-debian-release.sh trixie /var/cache/ruvalis/trixie \
 #            bash -c 'cd "/src/ruvalis ci" && make test'
 # The packages come from the mirror this machine's apt already uses (read
 # from its sources, never written here). Needs root. Whatever it mounts it

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package as Debian builds its own packages, and so that
 # two builds of the same source are the same bytes:
-#   tools/build-package.sh        (the preset "package", in build-package)
+#   tools/package/build-package.sh        (the preset "package", in build-package)
 # - the compiler and linker flags of dpkg-buildflags with every hardening
 #   feature (PIE, full RELRO with BIND_NOW, stack protector,
 #   _FORTIFY_SOURCE), and CMake's build type None, as debhelper does (the
@@ -16,7 +16,7 @@ set -euo pipefail
 # CPack gives the package's folders the modes of its staging folders, which
 # the umask decides: 022, as dpkg-buildpackage sets it.
 umask 022
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$source_dir"
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
