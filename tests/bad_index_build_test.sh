@@ -7,7 +7,7 @@ set -u
 source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 # MADE-UP TEST DATA: a good record, then a record with an unknown code.
 printf 'ATLAS, RUE\tM\t48\tF-15\n# a comment\nNOWHERE, RUE\tXX\t1\tA-1\n' >"$work/bad.tsv"

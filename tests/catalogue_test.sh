@@ -10,7 +10,7 @@ export LC_ALL=C.UTF-8 LANGUAGE=
 source=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/support/checks.sh"
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 # The messages alone: no header, no places in the sources.
 messages() {

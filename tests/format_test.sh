@@ -5,7 +5,7 @@
 #   format_test.sh SOURCE-DIRECTORY CLANG-FORMAT
 set -uo pipefail
 source=$1 clang_format=$2
-. "$(dirname "$0")/support/checks.sh"
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 cd "$source" || fail "no source directory $source"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

@@ -10,7 +10,7 @@
 # own, so the machine's own are left as they are. Needs root, for the
 # namespace.
 set -u
-. "$(dirname "$0")/support/checks.sh"
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 if [ "${1:-}" = --in-namespace ]; then
     prefix=$2

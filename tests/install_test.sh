@@ -8,7 +8,7 @@ set -u
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-. "$(dirname "$0")/support/checks.sh"
+. "$(dirname "$0")/../tools/shell/checks.sh"
 id=invalid.ruvalis.Ruvalis
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"

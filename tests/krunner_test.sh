@@ -7,7 +7,7 @@
 # (with-display.sh): a match run opens the window there.
 #   krunner_test.sh BUILD-DIRECTORY MADE-UP-PROVIDER KRUNNER-QUERY
 set -u
-. "$(dirname "$0")/support/checks.sh"
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 build=$1 made_up=$2 client=$3
 prefix=$(mktemp -d)

@@ -7,7 +7,7 @@ build=$1
 version=$(cat "$build/dist/package-version")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/support/checks.sh"
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(tail -n 5 "$work/cpack.log")"

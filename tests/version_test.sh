@@ -5,7 +5,7 @@
 #   version_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY VERSION
 set -u
 source=$1 build=$2 version=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../tools/shell/checks.sh"
 
 news=$(grep -m 1 -Eo '^[0-9]+\.[0-9]+\.[0-9]+' "$source/NEWS")
 [ "$news" = "$version" ] || fail "NEWS starts with $news, not $version"

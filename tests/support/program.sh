@@ -1,7 +1,7 @@
 # Shell helpers for the tests that drive the built program in a real window.
 # Source it with RUVALIS (the program) and WM_ASK (the wm-ask helper) set;
 # needs DISPLAY and xdotool (but for expect_file, await_end and fail).
-. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/shell/checks.sh"
 
 # A user's locale LANG (compiled into LOCPATH, if given), with none of the
 # caller's LANGUAGE, LC_* or LOCPATH: a test that checks what a language

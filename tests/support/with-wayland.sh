@@ -13,7 +13,7 @@
 # say) it runs as the unprivileged user "nobody", which every Debian and
 # Ubuntu system has, and the command itself still runs as root.
 set -euo pipefail
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../../tools/shell/checks.sh"
 
 scale=1
 while [ $# -gt 0 ]; do

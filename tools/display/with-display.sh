@@ -13,7 +13,7 @@
 # to watch a test; it then takes over the pointer and the keyboard.
 # RUVALIS_TEST_SCREEN sets the private screen's size (1280x1024x24).
 set -euo pipefail
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../shell/checks.sh"
 
 wm=false a11y=false
 while [ $# -gt 0 ]; do

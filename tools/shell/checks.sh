@@ -1,5 +1,6 @@
-# The two things every shell test needs, written once so that the tests
-# fail alike and wait alike. Sourced, with bash.
+# The two things every shell test, and the display script the tests run
+# under, need: written once, so that they fail alike and wait alike.
+# Sourced, with bash.
 
 # Says what failed on standard error and ends the test with status 1. A test
 # that started something that must not outlive it ends it in before_fail,
