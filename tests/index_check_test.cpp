@@ -80,7 +80,7 @@ TEST(IndexCheck, EachFaultGivesItsLines) {
          "accent-utf-8.tsv:3:1: error: accented letter \u00C9 in UTF-8 (bytes C3 89); the index "
          "writes it without its accent: E\n"
          "accent-utf-8.tsv:4:2: error: accented letter \u00E8 in UTF-8 (bytes C3 A8); the index "
-         "writes it without its accent: E\n"},
+         "writes it without its accent: e\n"},
         {"accent-windows-1252.tsv",
          "accent-windows-1252.tsv:3:1: error: accented letter \u00C9 in Windows-1252 (byte C9); "
          "the index writes it without its accent: E\n"
@@ -118,7 +118,7 @@ TEST(IndexCheck, EachFaultGivesItsLines) {
          "community-name.tsv:5:20: error: Montr\u00E9al is the name of community M: write its "
          "code\n"
          "community-name.tsv:5:25: error: accented letter \u00E9 in UTF-8 (bytes C3 A9); the "
-         "index writes it without its accent: E\n"},
+         "index writes it without its accent: e\n"},
         {"unknown-code.tsv",
          "unknown-code.tsv:3:15: error: unknown community code \"XYZ\"; the index wants one of "
          "the codes that ruvalis-lookup --help lists\n"

@@ -103,14 +103,8 @@ bool all_letters(const std::string& text) {
     return !text.empty();
 }
 
-std::string upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(ruvalis::ascii_upper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-// Names a character above 0x7F as the index would want it written.
+// Names a character above 0x7F as the index would want it written: the
+// plain letter in the accented one's case, as in "1ere AV." or "ERABLES".
 void report_character(std::vector<Problem>& problems, long line, std::size_t column, char32_t code,
                       std::string_view bytes, bool utf8) {
     const std::string character = encode_utf8(code);
@@ -122,7 +116,7 @@ void report_character(std::vector<Problem>& problems, long line, std::size_t col
                          "its accent: %s")
                     : N_("accented letter %s in Windows-1252 (byte %s); the index writes it "
                          "without its accent: %s"),
-               {character, found, upper(*plain)});
+               {character, found, *plain});
     } else if (plain && !plain->empty()) {
         // By its number: a no-break space would not show.
         report(problems, Fault::NOT_ASCII, line, column,
