@@ -5,8 +5,6 @@
 namespace ruvalis {
 namespace {
 
-constexpr char32_t NOT_UTF8 = 0xFFFFFFFF;
-
 // The plain form of U+00C0 to U+017F, one entry per code point; "" where the
 // character has none (the multiplication and division signs).
 // clang-format off
@@ -77,7 +75,8 @@ const char* plain_form(char32_t c) {
     return nullptr;
 }
 
-// Decodes the code point that starts at text[*at] and moves past it.
+}  // namespace
+
 char32_t next_code_point(std::string_view text, std::size_t* at) {
     const auto lead = static_cast<unsigned char>(text[*at]);
     std::size_t length = lead < 0x80   ? 1
@@ -104,8 +103,6 @@ char32_t next_code_point(std::string_view text, std::size_t* at) {
     *at += length;
     return c;
 }
-
-}  // namespace
 
 std::optional<std::string> fold_to_ascii(std::string_view utf8) {
     std::string folded;

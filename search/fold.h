@@ -7,11 +7,20 @@
 // are dropped. The result never depends on the locale.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ruvalis {
+
+// What next_code_point answers for bytes that are not UTF-8.
+inline constexpr char32_t NOT_UTF8 = 0xFFFFFFFF;
+
+// Decodes the UTF-8 code point that starts at text[*at] and moves *at past
+// it; NOT_UTF8, with *at where it was, when the bytes there are not UTF-8
+// (overlong forms and surrogates included).
+char32_t next_code_point(std::string_view text, std::size_t* at);
 
 // Folds UTF-8 text to ASCII. Answers nothing when the text holds a character
 // that has no ASCII form, a NUL, or bytes that are not UTF-8, or when nothing

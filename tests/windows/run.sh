@@ -19,7 +19,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-build-windows}" && pwd)
 cross=$build/cross host=$build/host
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$source_dir/tools/shell/checks.sh"
 
 export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
 # No Mono and no Gecko: nothing here needs them, and they would be fetched.

@@ -17,7 +17,7 @@ namespace indexgen {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr char32_t NO_CHARACTER = 0xFFFFFFFF;
+constexpr char32_t NO_CHARACTER = ruvalis::NOT_UTF8;
 
 bool printable(unsigned char byte) {
     return byte >= 0x20 && byte < 0x7F;
@@ -40,30 +40,6 @@ std::string hex_bytes(std::string_view bytes) {
 void report(std::vector<Problem>& problems, Fault fault, long line, std::size_t column,
             const char* message, std::vector<std::string> details = {}) {
     problems.push_back({fault, line, column, message, std::move(details)});
-}
-
-// The code point of the UTF-8 sequence that starts at text[at], and its
-// length; NO_CHARACTER when the bytes there are not UTF-8.
-char32_t decode_utf8(std::string_view text, std::size_t at, std::size_t* length) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (size == 0 || lead > 0xF4 || at + size > text.size()) {
-        return NO_CHARACTER;
-    }
-    char32_t code = lead & (0x7F >> size);
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return NO_CHARACTER;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[size] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return NO_CHARACTER;
-    }
-    *length = size;
-    return code;
 }
 
 // The character a byte above 0x7F stands for in Windows-1252; NO_CHARACTER
@@ -145,10 +121,10 @@ std::size_t report_bad_byte(std::vector<Problem>& problems, long line, std::size
                {hex(byte, 2)});
         return 1;
     }
-    std::size_t length = 1;
-    if (const char32_t code = decode_utf8(body, at, &length); code != NO_CHARACTER) {
-        report_character(problems, line, column, code, body.substr(at, length), true);
-        return length;
+    std::size_t next = at;
+    if (const char32_t code = ruvalis::next_code_point(body, &next); code != NO_CHARACTER) {
+        report_character(problems, line, column, code, body.substr(at, next - at), true);
+        return next - at;
     }
     if (const char32_t code = windows_1252(byte); code != NO_CHARACTER) {
         report_character(problems, line, column, code, body.substr(at, 1), false);

@@ -12,7 +12,7 @@
 set -euo pipefail
 package=$(realpath "$1")
 tools=$(cd "$(dirname "$0")/.." && pwd)
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$tools/shell/checks.sh"
 
 # The release from the package's version (1.1.1~deb13), named as
 # debootstrap names it.

@@ -10,7 +10,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${1:-${TMPDIR:-/tmp}}/reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$source_dir/tools/shell/checks.sh"
 
 commit=$(git -C "$source_dir" rev-parse --short HEAD)
 build() {  # build CLONE-DIRECTORY
